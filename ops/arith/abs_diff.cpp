@@ -20,34 +20,27 @@ Status fromImage(const Wrapper& w, AbsDiffKernel<T>* kernel, In<T> src1, In<T> s
                      plane(dst, srcWidth, srcHeight, dstStride));
 }
 
-template <class T, class... Values>
-Status fromValues(const Wrapper& w, AbsDiffValueKernel<T, Values...>* kernel, In<T> src, Values... values,
+template <class T, class... More>
+Status fromValues(const Wrapper& w, AbsDiffValueKernel<T, More...>* kernel, In<T> src, T value, More... more,
                   uint32_t srcWidth, uint32_t srcHeight, uint32_t srcStride, InOut<T> dst, uint32_t dstStride) {
-  const Count row = Count(srcWidth) * sizeof...(values);
-  const auto call = [&] { kernel(src.data, values..., srcWidth, srcHeight, srcStride, dst.data, dstStride); };
+  const Count row = Count(srcWidth) * (1 + sizeof...(more));
+  const auto call = [&] { kernel(src.data, value, more..., srcWidth, srcHeight, srcStride, dst.data, dstStride); };
   return runOnImages(w, call, plane(src, row, srcHeight, srcStride), plane(dst, row, srcHeight, dstStride));
 }
-
-template <class T>
-constexpr auto fromOneValue = fromValues<T, T>;
-template <class T>
-constexpr auto fromThreeValues = fromValues<T, T, T, T>;
-template <class T>
-constexpr auto fromFourValues = fromValues<T, T, T, T, T>;
 
 }  // namespace
 
 ORV_WRAP(orvAbsDiffu8Z, Method, fromImage, orvAbsDiffu8);
 ORV_WRAP(orvAbsDiffs32Z, Method, fromImage, orvAbsDiffs32);
 ORV_WRAP(orvAbsDifff32Z, Method, fromImage, orvAbsDifff32);
-ORV_WRAP(orvAbsDiffVu8Z, Method, fromOneValue<uint8_t>, orvAbsDiffVu8);
-ORV_WRAP(orvAbsDiffVs32Z, Method, fromOneValue<int32_t>, orvAbsDiffVs32);
-ORV_WRAP(orvAbsDiffVf32Z, Method, fromOneValue<float>, orvAbsDiffVf32);
-ORV_WRAP(orvAbsDiffVc3u8Z, Method, fromThreeValues<uint8_t>, orvAbsDiffVc3u8);
-ORV_WRAP(orvAbsDiffVc3s32Z, Method, fromThreeValues<int32_t>, orvAbsDiffVc3s32);
-ORV_WRAP(orvAbsDiffVc3f32Z, Method, fromThreeValues<float>, orvAbsDiffVc3f32);
-ORV_WRAP(orvAbsDiffVc4u8Z, Method, fromFourValues<uint8_t>, orvAbsDiffVc4u8);
-ORV_WRAP(orvAbsDiffVc4s32Z, Method, fromFourValues<int32_t>, orvAbsDiffVc4s32);
-ORV_WRAP(orvAbsDiffVc4f32Z, Method, fromFourValues<float>, orvAbsDiffVc4f32);
+ORV_WRAP(orvAbsDiffVu8Z, Method, fromValues<uint8_t>, orvAbsDiffVu8);
+ORV_WRAP(orvAbsDiffVs32Z, Method, fromValues<int32_t>, orvAbsDiffVs32);
+ORV_WRAP(orvAbsDiffVf32Z, Method, fromValues<float>, orvAbsDiffVf32);
+ORV_WRAP(orvAbsDiffVc3u8Z, Method, (fromValues<uint8_t, uint8_t, uint8_t>), orvAbsDiffVc3u8);
+ORV_WRAP(orvAbsDiffVc3s32Z, Method, (fromValues<int32_t, int32_t, int32_t>), orvAbsDiffVc3s32);
+ORV_WRAP(orvAbsDiffVc3f32Z, Method, (fromValues<float, float, float>), orvAbsDiffVc3f32);
+ORV_WRAP(orvAbsDiffVc4u8Z, Method, (fromValues<uint8_t, uint8_t, uint8_t, uint8_t>), orvAbsDiffVc4u8);
+ORV_WRAP(orvAbsDiffVc4s32Z, Method, (fromValues<int32_t, int32_t, int32_t, int32_t>), orvAbsDiffVc4s32);
+ORV_WRAP(orvAbsDiffVc4f32Z, Method, (fromValues<float, float, float, float>), orvAbsDiffVc4f32);
 
 }  // namespace orv

@@ -20,11 +20,11 @@ void fromImage(const T* src1, const T* src2, uint32_t width, uint32_t height, ui
             Image(src2, width, height, srcStride));
 }
 
-template <class T, class... Values>
-void fromValues(const T* src, Values... values, uint32_t width, uint32_t height, uint32_t srcStride, T* dst,
+template <class T, class... More>
+void fromValues(const T* src, T value, More... more, uint32_t width, uint32_t height, uint32_t srcStride, T* dst,
                 uint32_t dstStride) {
-  using Pixel = std::array<T, sizeof...(values)>;
-  const auto ofPixel = [constant = Pixel{values...}](Pixel pixel) {
+  using Pixel = std::array<T, 1 + sizeof...(more)>;
+  const auto ofPixel = [constant = Pixel{value, more...}](Pixel pixel) {
     for (size_t c = 0; c < pixel.size(); ++c) pixel[c] = distance(pixel[c], constant[c]);
     return pixel;
   };
@@ -32,26 +32,19 @@ void fromValues(const T* src, Values... values, uint32_t width, uint32_t height,
             Image(reinterpret_cast<const Pixel*>(src), width, height, srcStride));
 }
 
-template <class T>
-constexpr auto fromOneValue = fromValues<T, T>;
-template <class T>
-constexpr auto fromThreeValues = fromValues<T, T, T, T>;
-template <class T>
-constexpr auto fromFourValues = fromValues<T, T, T, T, T>;
-
 }  // namespace
 
 ORV_KERNEL(orvAbsDiffu8, fromImage<uint8_t>);
 ORV_KERNEL(orvAbsDiffs32, fromImage<int32_t>);
 ORV_KERNEL(orvAbsDifff32, fromImage<float>);
-ORV_KERNEL(orvAbsDiffVu8, fromOneValue<uint8_t>);
-ORV_KERNEL(orvAbsDiffVs32, fromOneValue<int32_t>);
-ORV_KERNEL(orvAbsDiffVf32, fromOneValue<float>);
-ORV_KERNEL(orvAbsDiffVc3u8, fromThreeValues<uint8_t>);
-ORV_KERNEL(orvAbsDiffVc3s32, fromThreeValues<int32_t>);
-ORV_KERNEL(orvAbsDiffVc3f32, fromThreeValues<float>);
-ORV_KERNEL(orvAbsDiffVc4u8, fromFourValues<uint8_t>);
-ORV_KERNEL(orvAbsDiffVc4s32, fromFourValues<int32_t>);
-ORV_KERNEL(orvAbsDiffVc4f32, fromFourValues<float>);
+ORV_KERNEL(orvAbsDiffVu8, fromValues<uint8_t>);
+ORV_KERNEL(orvAbsDiffVs32, fromValues<int32_t>);
+ORV_KERNEL(orvAbsDiffVf32, fromValues<float>);
+ORV_KERNEL(orvAbsDiffVc3u8, fromValues<uint8_t, uint8_t, uint8_t>);
+ORV_KERNEL(orvAbsDiffVc3s32, fromValues<int32_t, int32_t, int32_t>);
+ORV_KERNEL(orvAbsDiffVc3f32, fromValues<float, float, float>);
+ORV_KERNEL(orvAbsDiffVc4u8, fromValues<uint8_t, uint8_t, uint8_t, uint8_t>);
+ORV_KERNEL(orvAbsDiffVc4s32, fromValues<int32_t, int32_t, int32_t, int32_t>);
+ORV_KERNEL(orvAbsDiffVc4f32, fromValues<float, float, float, float>);
 
 }  // namespace orv
