@@ -66,6 +66,7 @@ Status addWeighted(const Wrapper& w, AddWeightedKernel* kernel, In<uint8_t> src1
   *funcResult = KernelBadArgument;
   if (!isWeight(alpha) || !isWeight(beta)) return w.badParameter();
   const bool inPlace = inplace == kInPlace;
+  // `dst` is checked in either mode, so only the call itself differs from what `combine` would make.
   const auto intoTarget = [&](auto...) {
     *funcResult = kernel(src1.data, srcWidth, srcHeight, src1Stride, src2.data, src2Stride, alpha, beta,
                          inPlace ? src1.writable() : dst.data, inPlace ? src1Stride : dstStride);

@@ -42,6 +42,17 @@ void saturating(const auto* src1, uint32_t width, uint32_t height, uint32_t src1
   combine(src1, width, height, src1Stride, src2, src2Stride, Policy::Saturate, dst, dstStride, exact);
 }
 
+// Adding no more than there is room for saturates without widening, which vectorises several times better.
+void addBytes(const uint8_t* src1, uint32_t width, uint32_t height, uint32_t src1Stride, const uint8_t* src2,
+              uint32_t src2Stride, Policy policy, uint8_t* dst, uint32_t dstStride) {
+  const auto addWhatFits = [](uint8_t a, uint8_t b) { return uint8_t(a + std::min<uint8_t>(b, 255 - a)); };
+  if (policy == Policy::Saturate) {
+    saturating(src1, width, height, src1Stride, src2, src2Stride, dst, dstStride, addWhatFits);
+  } else {
+    combine<std::plus<>>(src1, width, height, src1Stride, src2, src2Stride, policy, dst, dstStride);
+  }
+}
+
 template <class S, class D>
 void scaledProduct(const S* src1, uint32_t width, uint32_t height, uint32_t src1Stride, const S* src2,
                    uint32_t src2Stride, int8_t scaleFactor, Policy policy, D* dst, uint32_t dstStride) {
@@ -78,7 +89,7 @@ void scaledByScalar(const int16_t* src, uint32_t width, uint32_t height, uint32_
 ORV_KERNEL(orvAddu8u16, saturating<std::plus<>>);
 ORV_KERNEL(orvAdds16, saturating<std::plus<>>);
 ORV_KERNEL(orvAddf32, saturating<std::plus<>>);
-ORV_KERNEL(orvAddu8, combine<std::plus<>>);
+ORV_KERNEL(orvAddu8, addBytes);
 ORV_KERNEL(orvAdds16_v2, combine<std::plus<>>);
 ORV_KERNEL(orvAddu16u8u16, combine<std::plus<>>);
 ORV_KERNEL(orvAddWeightedu8, addWeighted);
