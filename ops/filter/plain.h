@@ -7,14 +7,29 @@
 
 namespace orv {
 
+// The usual checks of a source and a destination, and then the call.
+template <class S, class D>
+Status runFilter(const Wrapper& w, const Plane<S>& src, const Plane<D>& dst, auto kernelCall) {
+  if (anyNull(src.buffer, dst.buffer)) return w.badArgument();
+  if (!holds(src)) return w.badArgument();
+  if (!holds(dst)) return w.badArgument();
+  return w.run(kernelCall);
+}
+
 // Whatever parameters follow `dstStride` go to the kernel as they are.
 template <class S, class D>
 Status filterImage(const Wrapper& w, auto kernel, In<S> src, uint32_t srcWidth, uint32_t srcHeight, uint32_t srcStride,
                    InOut<D> dst, uint32_t dstStride, auto... settings) {
-  if (anyNull(src, dst)) return w.badArgument();
-  if (!holds(plane(src, srcWidth, srcHeight, srcStride))) return w.badArgument();
-  if (!holds(plane(dst, srcWidth, srcHeight, dstStride))) return w.badArgument();
-  return w.run([&] { kernel(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride, settings...); });
+  return runFilter(w, plane(src, srcWidth, srcHeight, srcStride), plane(dst, srcWidth, srcHeight, dstStride),
+                   [&] { kernel(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride, settings...); });
+}
+
+// The same for a kernel that takes two settings and returns a status.
+Status filterWithResult(const Wrapper& w, auto kernel, In<uint8_t> src, uint32_t srcWidth, uint32_t srcHeight,
+                        uint32_t srcStride, InOut<uint8_t> dst, uint32_t dstStride, auto first, auto second,
+                        uint32_t* funcResult) {
+  return filterImage(w, resultInto(funcResult, kernel), src, srcWidth, srcHeight, srcStride, dst, dstStride, first,
+                     second);
 }
 
 inline Status filterWithBorder(const Wrapper& w, BorderedKernel* kernel, In<uint8_t> src, uint32_t srcWidth,

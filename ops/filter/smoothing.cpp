@@ -8,10 +8,8 @@ namespace {
 Status medianMxN(const Wrapper& w, MedianMxNKernel* kernel, In<int16_t> srcImg, uint32_t srcWidth, uint32_t srcHeight,
                  uint32_t srcStride, uint32_t M, uint32_t N, InOut<int16_t> dstImg, uint32_t dstStride,
                  uint32_t* funcResult) {
-  if (anyNull(srcImg, dstImg)) return w.badArgument();
-  if (!holds(plane(srcImg, srcWidth, srcHeight, srcStride))) return w.badArgument();
-  if (!holds(plane(dstImg, srcWidth, srcHeight, dstStride))) return w.badArgument();
-  return w.run(
+  return runFilter(
+      w, plane(srcImg, srcWidth, srcHeight, srcStride), plane(dstImg, srcWidth, srcHeight, dstStride),
       [&] { *funcResult = kernel(srcImg.data, srcWidth, srcHeight, srcStride, M, N, dstImg.data, dstStride); });
 }
 
