@@ -7,6 +7,7 @@
 namespace orv {
 namespace {
 
+constexpr uint8_t kNoMarks[8] = {};
 constexpr int kRadius = 3;
 constexpr int kCircleX[16] = {0, 1, 2, 3, 3, 3, 2, 1, 0, -1, -2, -3, -3, -3, -2, -1};
 constexpr int kCircleY[16] = {-3, -3, -2, -1, 0, 1, 2, 3, 3, 3, 2, 1, 0, -1, -2, -3};
@@ -80,6 +81,7 @@ uint32_t detect(Image<const uint8_t> image, uint32_t barrier, uint32_t border, u
   const auto strengthsOf = [&](int y) { return strengths.row(y % 3); };
   const auto forEachMarked = [&](const uint8_t* row, auto visit) {
     for (int x = margin; x < right; ++x) {
+      while (x + 8 < right && std::memcmp(row + x, kNoMarks, 8) == 0) x += 8;
       if (row[x]) visit(x);
     }
   };
