@@ -10,6 +10,7 @@ struct LiveHandle {
   LiveHandle* next;
   uint64_t handle;
   void* block;
+  uint32_t size;
   uint32_t users;
   HandleKind kind;
 };
@@ -41,11 +42,11 @@ LiveHandle*& linkTo(HandleKind kind, uint64_t handle) {
 
 }  // namespace
 
-bool recordHandle(HandleKind kind, uint64_t handle, void* block) {
+bool recordHandle(HandleKind kind, uint64_t handle, void* block, uint32_t size) {
   HeapArray<LiveHandle> entry;
   if (!entry.allocate(1)) return false;
   const TableLock lock;
-  entry[0] = {chainOf(handle), handle, block, 0, kind};
+  entry[0] = {chainOf(handle), handle, block, size, 0, kind};
   chainOf(handle) = entry.release();
   return true;
 }
@@ -60,6 +61,8 @@ HandleUse::~HandleUse() {
   const TableLock lock;
   if (entry_) --entry_->users;
 }
+
+uint32_t HandleUse::size() const { return entry_->size; }
 
 RetiredHandle::RetiredHandle(HandleKind kind, uint64_t handle) {
   const TableLock lock;

@@ -11,8 +11,9 @@ enum class HandleKind : uint8_t { Session, Mser, KdTree, Hog };
 struct LiveHandle;
 
 // Records a new handle. `block` is null, or a heap block that must last as long as the handle and is the table's from
-// now on. False if there is no memory: nothing is recorded, and the block is still the caller's.
-[[nodiscard]] bool recordHandle(HandleKind kind, uint64_t handle, void* block = nullptr);
+// now on. False if there is no memory: nothing is recorded, and the block is still the caller's. `size` is
+// kept for the calls whose buffers must be checked against the size of the object.
+[[nodiscard]] bool recordHandle(HandleKind kind, uint64_t handle, void* block = nullptr, uint32_t size = 0);
 
 // Keeps a handle from being retired while a call uses it. False if the handle is not live, or is of another kind.
 class HandleUse {
@@ -23,6 +24,9 @@ class HandleUse {
   ~HandleUse();
 
   explicit operator bool() const { return entry_ != nullptr; }
+
+  // What was recorded with a live handle.
+  uint32_t size() const;
 
  private:
   LiveHandle* entry_;

@@ -25,8 +25,10 @@ std::shared_ptr<const T> findObject(uint32_t handle) {
   return object;
 }
 
+// Does nothing for 0, which stands for no object.
 template <class T>
 void releaseObject(uint32_t handle) {
+  if (handle == 0) return;
   findObject<T>(handle);
   eraseObject(handle);
 }
