@@ -40,8 +40,8 @@ using PyramidKernelV2 = KernelStatus(const T* base, uint32_t baseWidth, uint32_t
 enum class PyramidScale : uint8_t { Half, QuarterOctave };
 
 // The same, but levels 1 to numLevels - 1 come with their sizes and strides, and level 0 is not looked at. Refuses a
-// level that is empty, or more than a pixel off the size that `scale` makes of the one before. Quarter octaves are
-// sampled bilinearly from the blur. Touches the source image, and each level as the table describes it.
+// level whose size is not what `scale` makes of the one before, rounded either way. Quarter octaves are sampled
+// bilinearly from the blur. Touches the source image, and each level as the table describes it.
 using GaussianPyramidKernel = KernelStatus(const uint8_t* src, uint32_t srcWidth, uint32_t srcHeight,
                                            uint32_t srcStride, uint32_t numLevels, PyramidScale scale,
                                            PyramidLevelV2* pyramid);
