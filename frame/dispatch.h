@@ -17,6 +17,6 @@ struct MethodEntry {
 
 extern const MethodEntry kMethodTable[kMethodCount];
 
-MethodStub openStub, closeStub, unbuiltStub;
+MethodStub openStub, closeStub;
 
 }  // namespace orv

@@ -19,5 +19,3 @@ Status ruvuzidoz_skel_handle_invoke(SessionHandle handle, uint32_t scalars, Remo
   const MethodEntry& entry = kMethodTable[number];
   return entry.stub(handle, scalars, args, entry.implementation);
 }
-
-Status orv::unbuiltStub(SessionHandle, uint32_t, RemoteArg*, const void*) { return StatusUnknownMethod; }

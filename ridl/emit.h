@@ -1,8 +1,6 @@
 // The C++ that ridl writes.
 #pragma once
 
-#include <set>
-
 #include "ridl/model.h"
 
 namespace ridl {
@@ -16,7 +14,7 @@ std::string emitRecords(const Interface& interface);
 std::string emitPrototypes(const Interface& interface);
 
 // dispatch.cpp: each method's stub and implementation, by number.
-std::string emitDispatchTable(const Interface& interface, const std::set<std::string>& unbuiltFiles);
+std::string emitDispatchTable(const Interface& interface);
 
 // descriptor.cpp: `ruvuzidoz_slim` and the records that it points to.
 std::string emitDescriptor(const Interface& interface);

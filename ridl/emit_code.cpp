@@ -69,15 +69,13 @@ std::string emitPrototypes(const Interface& interface) {
          "#include \"generated/records.h\"\n" + inNamespace(body);
 }
 
-std::string emitDispatchTable(const Interface& interface, const std::set<std::string>& unbuiltFiles) {
+std::string emitDispatchTable(const Interface& interface) {
   const std::string count = std::to_string(interface.methods.size());
   std::string body =
       "static_assert(kMethodCount == " + count + ");\n\nconstinit const MethodEntry kMethodTable[] = {\n";
   for (size_t number = 0; number < interface.methods.size(); ++number) {
     const Method& method = interface.methods[number];
-    if (unbuiltFiles.contains(method.file)) {
-      body += "    {unbuiltStub, nullptr},\n";
-    } else if (takesHandle(method)) {
+    if (takesHandle(method)) {
       body += "    {" + method.name + "Stub, nullptr},\n";
     } else {
       body += "    entryFor<isExtended(" + std::to_string(number) + ")>(&ruvuzidoz_" + method.name + "),\n";

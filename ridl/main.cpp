@@ -28,15 +28,10 @@ void compile(const fs::path& output, const std::vector<std::string>& files) {
   for (const std::string& file : files) parser.read({file, readFile(file)});
   const ridl::Interface interface = parser.finish();
 
-  std::set<std::string> unbuiltFiles;
-  const fs::path folder = fs::path(files.front()).parent_path();
-  std::ifstream unbuilt(folder / "unbuilt.txt");
-  for (std::string family; unbuilt >> family;) unbuiltFiles.insert(folder / (family + ".ridl"));
-
   fs::create_directories(output);
   writeFile(output / "records.h", ridl::emitRecords(interface));
   writeFile(output / "methods.h", ridl::emitPrototypes(interface));
-  writeFile(output / "dispatch.cpp", ridl::emitDispatchTable(interface, unbuiltFiles));
+  writeFile(output / "dispatch.cpp", ridl::emitDispatchTable(interface));
   writeFile(output / "descriptor.cpp", ridl::emitDescriptor(interface));
 }
 

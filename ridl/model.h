@@ -55,7 +55,6 @@ struct Method {
   std::string name;
   std::vector<Field> parameters;
   std::optional<BufferCounts> statedCounts;
-  std::string file;
 };
 
 struct Interface {

@@ -69,7 +69,7 @@ void Parser::readMethods(Tokens& in) {
       if (otherNumber == number) in.fail("the number " + std::to_string(number) + " is taken by " + other.name);
       if (other.name == name) in.fail("'" + name + "' is declared twice");
     }
-    methods_[number] = {.name = name, .file = in.file()};
+    methods_[number] = {.name = name};
     group.emplace_back(&methods_[number], readTypeArguments(in, {}));
   } while (in.atNumber());
 

@@ -10,7 +10,6 @@ class Tokens {
  public:
   Tokens(std::string file, const std::string& text);
 
-  const std::string& file() const { return file_; }
   bool atEnd() const { return next_ == tokens_.size(); }
   bool atNumber() const;
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/frame/raw_call.h"
 
 namespace orv::test {
@@ -39,6 +41,13 @@ TEST(Dispatch, KnowsExtendedNumbersFrom31To513) {
   EXPECT_EQ(invoke(0x1F010000, {{{nullptr, 4}}}), StatusBadArgument);
   EXPECT_EQ(invoke(0x1F010000, {}), StatusBadArgument);
   EXPECT_EQ(invoke(0x03000000, {}), StatusOk);
+}
+
+TEST(Dispatch, EveryMethodButOpenAndCloseIsInACallTable) {
+  std::set<std::string_view> untested;
+  for (const client::Method& method : session().module().methods()) untested.insert(method.name);
+  for (const Row& row : allRows()) untested.erase(row.method);
+  EXPECT_THAT(untested, ElementsAre("close", "open"));
 }
 
 }  // namespace
