@@ -97,6 +97,41 @@ void addColor() {
   }
 }
 
+void addArithmetic() {
+  const Bytes plane = noise(kArea);
+  timed("add", "orvAddu8Z", plane, kWidth, kHeight, 0, plane, 0, 1, plane, 0, nullptr);
+  gTargets.push_back({"Saturating add, in copies of a plane", {"add"}, "copyPlane", 5});
+
+  // With 16 times the points, n·log n grows 16·18/14 = 21 times, and n·√n would grow 64 times.
+  for (const uint32_t side : {128, 512}) {
+    const Floats spectrum = noise<float>(2 * side * side);
+    timed("FFT " + std::to_string(side), "orvFFTu8Z", plane, side, side, 0, spectrum, 0, nullptr);
+    timed("IFFT " + std::to_string(side), "orvIFFTf32Z", spectrum, 2 * side, side, 0, plane, 0, nullptr);
+  }
+  for (const std::string name : {"FFT", "IFFT"}) {
+    gTargets.push_back({name + " of 512x512, against 128x128", {name + " 512"}, name + " 128", 32});
+  }
+}
+
+// How the cost of a filter grows from a 5×5 window to one of 31×31, which has 6.2 times the side and 38 times the area.
+void addWindows() {
+  const Bytes plane = noise(kArea);
+  const Floats reals = noise<float>(kArea);
+  const auto shorts = noise<int16_t>(kArea);
+  for (const uint32_t n : {5, 31}) {
+    const auto named = [n](const std::string& filter) { return filter + " " + std::to_string(n); };
+    const std::vector<int16_t> taps(n, 1);
+    timed(named("Box"), "orvBoxFilterNxNf32Z", reals, kWidth, kHeight, 0, n, reals, 0, 0);
+    timed(named("Normalisation"), "orvNormalizeLocalBoxu8Z", plane, kWidth, kHeight, 0, n, n, 1, plane, 0, nullptr);
+    timed(named("Dilation"), "orvFilterDilateNxNu8Z", plane, kWidth, kHeight, 0, n, plane, 0, nullptr);
+    timed(named("Separable"), "orvFilterCorrSepNxNs16Z", taps, n, shorts, kWidth, kHeight, 0, shorts, shorts, 0);
+  }
+  const std::pair<std::string, double> kLimits[] = {
+      {"Box", 1.5}, {"Normalisation", 1.5}, {"Dilation", 6.2}, {"Separable", 8}};
+  for (const auto& [name, most] : kLimits)
+    gTargets.push_back({name + " 31x31, against 5x5", {name + " 31"}, name + " 5", most});
+}
+
 }  // namespace
 }  // namespace orv::bench
 
@@ -104,5 +139,7 @@ int main(int argc, char** argv) {
   using namespace orv::bench;
   addMainRoad();
   addColor();
+  addArithmetic();
+  addWindows();
   return runAgainst(gTargets, argc, argv);
 }
