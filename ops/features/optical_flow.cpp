@@ -17,15 +17,21 @@ struct Features {
   InOut<float> xyOut;
   InOut<int32_t> status;
   uint32_t count;
+  In<float> estimates{};
+  bool useEstimates = false;
 };
 
-// The checks that all revisions share, and the call of kernelCall(first table, second table).
-template <class Level>
-Status track(const Wrapper& w, const Frame& first, const Frame& second, uint32_t levels, auto kernelCall) {
+Status checkFrames(const Wrapper& w, const Frame& first, const Frame& second, uint32_t levels) {
   if (!holds(first.image)) return w.badArgument();
   if (!holds(second.image)) return w.badArgument();
   if (first.pyramid.length != levels) return w.badArgument();
   if (second.pyramid.length != levels) return w.badArgument();
+  return StatusOk;
+}
+
+// Runs kernelCall(first table, second table).
+template <class Level>
+Status runOnTables(const Wrapper& w, const Frame& first, const Frame& second, auto kernelCall) {
   if (!coversLevels<Level>(first.pyramid) || !coversLevels<Level>(second.pyramid)) return w.badArgument();
 
   HeapArray<Level> firstTable, secondTable;
@@ -45,7 +51,8 @@ Status trackV1(const Wrapper& w, FlowKernel* kernel, In<uint8_t> src1, In<uint8_
   if (featureStatus.length != (featureLen ? featureLen : 1)) return w.badArgument();
   if (featureLen > 0 && anyNull(featureXY, featureXY_out, featureStatus)) return w.badArgument();
   const Frame first{plane(src1, width, height), src1Pyr}, second{plane(src2, width, height), src2Pyr};
-  return track<PyramidLevel>(w, first, second, levels, [&](const PyramidLevel* table1, const PyramidLevel* table2) {
+  if (const Status checked = checkFrames(w, first, second, levels); checked != StatusOk) return checked;
+  return runOnTables<PyramidLevel>(w, first, second, [&](const PyramidLevel* table1, const PyramidLevel* table2) {
     kernel(src1.data, src2.data, width, height, table1, table2, nullptr, nullptr, featureXY.data, featureXY_out.data,
            featureStatus.data, featureLen, windowWidth, windowHeight, maxIterations, levels, 0, 0, 0, 0);
   });
@@ -53,14 +60,16 @@ Status trackV1(const Wrapper& w, FlowKernel* kernel, In<uint8_t> src1, In<uint8_
 
 Status trackStrided(const Wrapper& w, const Frame& first, const Frame& second, uint32_t levels,
                     const Features& features, auto kernelCall) {
-  const auto& [xy, xyOut, status, count] = features;
+  const auto& [xy, xyOut, status, count, estimates, useEstimates] = features;
   if (anyNull(first.image.buffer, second.image.buffer, first.pyramid, second.pyramid, xy, xyOut, status)) {
     return w.badArgument();
   }
+  if (const Status checked = checkFrames(w, first, second, levels); checked != StatusOk) return checked;
   if (!holdsExactly(xy, Count(count) * 2)) return w.badArgument();
   if (!holdsExactly(xyOut, xy.length)) return w.badArgument();
   if (!holdsExactly(status, count)) return w.badArgument();
-  return track<PyramidLevelV2>(w, first, second, levels, kernelCall);
+  if (useEstimates && !holds(estimates, xy.length)) return w.badArgument();
+  return runOnTables<PyramidLevelV2>(w, first, second, kernelCall);
 }
 
 Status trackV2(const Wrapper& w, FlowKernelV2* kernel, In<uint8_t> src1, In<uint8_t> src2, uint32_t width,
@@ -81,9 +90,8 @@ Status trackV3(const Wrapper& w, FlowKernelV3* kernel, In<uint8_t> src1, In<uint
                InOut<int32_t> featureStatus, uint32_t featureLen, uint32_t windowWidth, uint32_t windowHeight,
                uint32_t levels, uint32_t termCriteria, int32_t maxIterations, float maxEpsilon, int32_t useEstimate,
                int32_t* funcResult) {
-  if (useEstimate && !holds(featureXY_estimate, Count(featureLen) * 2)) return w.badArgument();
   const Frame first{plane(src1, width, height, stride), src1Pyr}, second{plane(src2, width, height, stride), src2Pyr};
-  const Features features{featureXY, featureXY_out, featureStatus, featureLen};
+  const Features features{featureXY, featureXY_out, featureStatus, featureLen, featureXY_estimate, useEstimate != 0};
   return trackStrided(w, first, second, levels, features, [&](const auto* table1, const auto* table2) {
     *funcResult = kernel(src1.data, src2.data, width, height, stride, table1, table2, featureXY.data,
                          featureXY_estimate.data, featureXY_out.data, featureStatus.data, featureLen, windowWidth,

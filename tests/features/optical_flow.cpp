@@ -107,5 +107,20 @@ TEST(OpticalFlow, LosesFeaturesWithoutDetail) {
   EXPECT_EQ(m.to, m.from);
 }
 
+TEST(OpticalFlow, StridedRevisionsCheckTheirFramesBeforeTheirFeatures) {
+  Motion m(0, 0, 1);
+  const auto reportFor = [&](uint32_t levels, uint32_t featureLen, int useEstimates) {
+    const host::LogCapture log;
+    auto request = session().prepare("orvTrackLKOpticalFlowu8_v3Z", m.first[0].ptr, m.second[0].ptr, kWidth, kHeight, 0,
+                                     m.first, m.second, m.from, Floats(1), m.to, m.status, featureLen, 9, 9, levels, 2,
+                                     10, 0.01f, useEstimates, nullptr);
+    EXPECT_EQ(session().send(request), StatusBadArgument);
+    return log.texts();
+  };
+  EXPECT_NE(reportFor(2, 4, 0), reportFor(1, 5, 0));
+  EXPECT_EQ(reportFor(2, 5, 1), reportFor(2, 4, 0));
+  EXPECT_EQ(reportFor(1, 5, 1), reportFor(1, 5, 0));
+}
+
 }  // namespace
 }  // namespace orv::test
