@@ -3,6 +3,8 @@
 #include <array>
 #include <numeric>
 
+#include "host/kernels/features/grid.h"
+
 namespace orv {
 namespace {
 
@@ -19,13 +21,12 @@ std::vector<uint32_t> byLevel(const uint8_t* levels, size_t count) {
 // Floods the image in `order`, with a union-find of the parts so far. Returns for each pixel the later one that took
 // over its part; the last pixel has itself.
 std::vector<uint32_t> successors(int width, int height, int neighbors, const std::vector<uint32_t>& order) {
-  constexpr std::pair<int, int> kSteps[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   constexpr uint32_t kDry = UINT32_MAX;
   std::vector<uint32_t> successor(order.size()), leader(order.size(), kDry);
   for (const uint32_t pixel : order) {
     successor[pixel] = leader[pixel] = pixel;
-    for (int i = 0; i < neighbors; ++i) {
-      const int x = int(pixel % width) + kSteps[i].first, y = int(pixel / width) + kSteps[i].second;
+    for (int i = 0; i < 8; i += 8 / neighbors) {
+      const int x = int(pixel % width) + kNeighborSteps[i].x, y = int(pixel / width) + kNeighborSteps[i].y;
       if (x < 0 || y < 0 || x >= width || y >= height) continue;
       uint32_t part = uint32_t(y) * width + x;
       if (leader[part] == kDry) continue;

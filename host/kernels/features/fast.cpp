@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "host/kernels/features/bit_mask.h"
 #include "host/kernels/image.h"
 
 namespace orv {
@@ -11,21 +12,6 @@ constexpr uint8_t kNoMarks[8] = {};
 constexpr int kRadius = 3;
 constexpr int kCircleX[16] = {0, 1, 2, 3, 3, 3, 2, 1, 0, -1, -2, -3, -3, -3, -2, -1};
 constexpr int kCircleY[16] = {-3, -3, -2, -1, 0, 1, 2, 3, 3, 3, 2, 1, 0, -1, -2, -3};
-
-class BitMask {
- public:
-  BitMask(const uint8_t* bits, uint32_t width, uint32_t height)
-      : bytes_(bits, (uint64_t{width} + 7) / 8, height), width_(width) {}
-
-  bool allows(int x, int y, Image<const uint8_t> image) const {
-    const int column = uint64_t(x) * width_ / image.width(), row = uint64_t(y) * bytes_.height() / image.height();
-    return bytes_.at(column / 8, row) >> column % 8 & 1;
-  }
-
- private:
-  Image<const uint8_t> bytes_;
-  uint32_t width_;
-};
 
 // A pixel's strength is the least difference along its best arc: one more than its score.
 template <int kArc>

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "host/kernels/features/bit_mask.h"
 #include "host/kernels/features/scored_pixels.h"
 #include "host/kernels/sampler.h"
 #include "host/kernels/sobel.h"
@@ -104,12 +105,10 @@ void adaptiveHarris(const uint8_t* src, uint32_t width, uint32_t height, uint32_
 void harrisInMask(const uint8_t* src, uint32_t width, uint32_t height, uint32_t stride, uint32_t border, uint32_t* xy,
                   uint32_t maxCorners, uint32_t* numCorners, uint32_t threshold, const uint8_t* bitMask,
                   uint32_t maskWidth, uint32_t maskHeight) {
-  const Image mask(bitMask, (uint64_t{maskWidth} + 7) / 8, maskHeight);
-  const Corners corners = harrisCorners({src, width, height, stride}, threshold, border);
-  *numCorners = writeCorners(corners, xy, maxCorners, [&](const ScoredPixel& corner) {
-    const int x = partOf(corner.x, width, maskWidth), y = partOf(corner.y, height, maskHeight);
-    return mask.at(x / 8, y) >> x % 8 & 1;
-  });
+  const Image image(src, width, height, stride);
+  const BitMask mask(bitMask, maskWidth, maskHeight);
+  *numCorners = writeCorners(harrisCorners(image, threshold, border), xy, maxCorners,
+                             [&](const ScoredPixel& corner) { return mask.allows(corner.x, corner.y, image); });
 }
 
 void localMaximum(const uint8_t* src, uint32_t width, uint32_t height, uint32_t stride, uint32_t posX, uint32_t posY,

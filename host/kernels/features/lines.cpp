@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/kernels/canny.h"
+#include "host/kernels/features/levels.h"
 #include "host/kernels/features/line_fit.h"
 #include "host/kernels/gaussian.h"
 
@@ -99,7 +100,7 @@ void detectSegments(const PyramidLevelV2* levels, uint32_t numLevels, uint32_t d
   std::vector<ScoredPixel> points;  // Of all the segments.
   for (const PyramidLevelV2& level : std::span(levels, numLevels)) {
     require(level.width <= base.width && level.height <= base.height);
-    const ScratchImage image = copyOf(Image(static_cast<uint8_t*>(level.ptr), level.width, level.height, level.stride));
+    const ScratchImage image = copyOf(levelImage<uint8_t>(level));
     if (doBlurImage) gaussianBlur<5>(image, image);
     EdgeTracer tracer(image, minMagnitude, maxLineAngle);
     for (const ScoredPixel& point : points) {
