@@ -12,7 +12,7 @@ struct ScoredPixel {
 };
 
 // Whether no score around the pixel is greater. Of equal neighbours only the first in row order passes.
-inline bool topsItsNeighbours(const Image<float>& scores, int x, int y) {
+inline bool topsItsNeighbors(const Image<float>& scores, int x, int y) {
   const float here = scores.at(x, y);
   for (int j = y - 1; j <= y + 1; ++j) {
     for (int i = x - 1; i <= x + 1; ++i) {
@@ -40,7 +40,7 @@ std::vector<ScoredPixel> pixelsAbove(const Image<float>& scores, double threshol
 inline std::vector<ScoredPixel> maximaAbove(const Image<float>& scores, double threshold, int64_t border = 0) {
   return pixelsAbove(scores, threshold, [&](int x, int y) {
     return scores.contains(x - border, y - border) && scores.contains(x + border, y + border) &&
-           topsItsNeighbours(scores, x, y);
+           topsItsNeighbors(scores, x, y);
   });
 }
 
