@@ -1,7 +1,7 @@
 #include "kernels/arith/statistics.h"
 
 #include "frame/wrapper.h"
-#include "ops/arith/rectangle.h"
+#include "ops/arith/image_rules.h"
 
 namespace orv {
 namespace {
