@@ -20,12 +20,13 @@ inline constexpr uint32_t kBlockIsNew = 1;
 // Averages a depth image into the truncated signed distances of `numBlocks` blocks. Cell (x, y, z) lies at
 // p0 + x·dX + y·dY + z·dZ in the frame of the camera, whose calibration is a pinhole's. It is left alone if its nearest
 // pixel has no depth, or if it lies more than `ramp` behind that depth. Else depth - Z, scaled so that `ramp` and more
-// is 32767, joins its distance with weight 1, and its weight grows up to `maxWeight`. `ramp` must be positive.
+// is 32767, joins its distance with weight 1, and its weight grows up to `maxWeight`. `ramp` must be positive,
+// and `maxWeight` not negative.
 // The kernel trusts every `volumeIndex`, so `configs` must not change while it runs.
 using DepthFusionKernel = KernelStatus(const DepthFusionBlockConfig* configs, int16_t* volumes, uint32_t numBlocks,
                                        uint32_t volumeStride, const float* depthData, uint32_t depthWidth,
                                        uint32_t depthHeight, uint32_t depthStride, const float* cameraCalibration,
-                                       uint16_t maxWeight);
+                                       int16_t maxWeight);
 
 // Corrects each disparity d to d' = d + pixelDistortion(x, y)·exp(a0 - a1·d), where `imageDistortion` is a0 a1. Unless
 // `convertDepth` is 0 it goes on to the depth 1 / (c0 + c1·d'), where `depthParam`, which is read only then, is c0 c1.

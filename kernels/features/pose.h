@@ -10,7 +10,7 @@ namespace orv {
 
 // Gauss-Newton on the squared reprojection errors: `maxIterations` steps, or fewer once `minIterations` are done and a
 // step is shorter than `stopCriteria`.
-using PoseRefineKernel = KernelStatus(const Correspondences* corrs, uint16_t minIterations, uint16_t maxIterations,
+using PoseRefineKernel = KernelStatus(const Correspondences* corrs, int16_t minIterations, int16_t maxIterations,
                                       float stopCriteria, const float* initPose, float* refinedPose);
 
 // For each of the `numIndices` indexed pairs (so it refuses a set without indices): the camera coordinates of `from`,

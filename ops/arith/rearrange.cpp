@@ -1,7 +1,7 @@
 #include "kernels/arith/rearrange.h"
 
 #include "frame/wrapper.h"
-#include "ops/arith/in_place.h"
+#include "ops/in_place.h"
 #include "ops/sizes.h"
 
 namespace orv {

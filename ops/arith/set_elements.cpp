@@ -1,8 +1,8 @@
 #include "kernels/arith/set_elements.h"
 
-#include "frame/buffers.h"
 #include "frame/wrapper.h"
 #include "ops/arith/image_rules.h"
+#include "ops/in_place.h"
 
 namespace orv {
 namespace {
@@ -19,7 +19,7 @@ Status setAndCopy(const Wrapper& w, SetElementsKernel<T, More...>* kernel, In<T>
   const uint8_t* selection = maskInUse(mask, dstWidth, maskStride);
   const Status status =
       w.run([&] { kernel(src.writable(), dstWidth, dstHeight, dstStride, value, more..., selection, maskStride); });
-  moveBytes(dst.data, src.data, dst.length * sizeof(T));
+  copyOut(src, dst);
   return status;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 Status fuse(const Wrapper& w, DepthFusionKernel* kernel, In<DepthFusionBlockConfig> configs, InOut<int16_t> volumes,
             uint32_t numBlocks, uint32_t volumeStride, In<float> depthData, uint32_t depthWidth, uint32_t depthHeight,
-            uint32_t depthStride, In<float> cameraCalibration, uint16_t maxWeight, uint32_t* funcResult) {
+            uint32_t depthStride, In<float> cameraCalibration, int16_t maxWeight, uint32_t* funcResult) {
   *funcResult = 1;
   const Plane depth = plane(depthData, depthWidth, depthHeight, depthStride);
   if (!wellFormed(depth) || anyNull(configs, volumes, cameraCalibration) || blockPitch(volumeStride) < kBlockLength) {

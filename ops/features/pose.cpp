@@ -20,8 +20,8 @@ Status evaluate(const Wrapper& w, InlierKernel* kernel, In<CorrespondenceRecord>
   });
 }
 
-Status refine(const Wrapper& w, PoseRefineKernel* kernel, In<CorrespondenceRecord> corrs, uint16_t minIterations,
-              uint16_t maxIterations, float stopCriteria, In<float> initpose, InOut<float> refinedpose,
+Status refine(const Wrapper& w, PoseRefineKernel* kernel, In<CorrespondenceRecord> corrs, int16_t minIterations,
+              int16_t maxIterations, float stopCriteria, In<float> initpose, InOut<float> refinedpose,
               uint32_t* funcResult) {
   if (anyNull(corrs, initpose, refinedpose)) return w.badArgument();
   if (!holds(initpose, kPoseLength)) return w.badArgument();

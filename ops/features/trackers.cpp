@@ -1,7 +1,7 @@
 #include "kernels/features/trackers.h"
 
-#include "frame/buffers.h"
 #include "frame/wrapper.h"
+#include "ops/in_place.h"
 #include "ops/sizes.h"
 
 namespace orv {
@@ -19,7 +19,7 @@ Status track(const Wrapper& w, auto kernel, In<T> src, uint32_t srcWidth, uint32
   const Status status = w.run([&] {
     *funcResult = kernel(src.data, srcWidth, srcHeight, srcStride, window.writable(), *criteria, circuBox...);
   });
-  moveBytes(window_out.data, window.data, sizeof(TrackingWindow));
+  copyOut(window, window_out);
   return status;
 }
 

@@ -1,7 +1,7 @@
 #include "kernels/filter/box_bilateral.h"
 
-#include "frame/buffers.h"
 #include "ops/filter/plain.h"
+#include "ops/in_place.h"
 
 namespace orv {
 namespace {
@@ -12,11 +12,11 @@ Status boxNxN(const Wrapper& w, BoxNxNKernel* kernel, In<float> src, uint32_t wi
   if (anyNull(src, dst)) return w.badArgument();
   if (!holds(plane(src, width, height, srcStride))) return w.badArgument();
   if (!holds(plane(dst, width, height, dstStride))) return w.badArgument();
-  if (inplace != 1) return w.run([&] { kernel(src.data, width, height, srcStride, N, dst.data, dstStride); });
+  if (inplace != kInPlace) return w.run([&] { kernel(src.data, width, height, srcStride, N, dst.data, dstStride); });
 
   if (!covers(plane(src, width, height, dstStride))) return w.badArgument();
   w.run([&] { kernel(src.data, width, height, srcStride, N, src.writable(), dstStride); });
-  moveBytes(dst.data, src.data, (src.length < dst.length ? src.length : dst.length) * sizeof(float));
+  copyOut(src, dst);
   return StatusOk;
 }
 

@@ -87,7 +87,8 @@ TEST(Pose, RefinementKeepsToItsSchedule) {
     EXPECT_TRUE(runs("orvGeomPoseRefineGNf32Z", set.alone(), least, most, stop, kNearby, pose, nullptr));
     return pose;
   };
-  EXPECT_THAT(refined(0, 40000, 1e-6f), IsNear(kPose));
+  EXPECT_THAT(refined(0, 32767, 1e-6f), IsNear(kPose));
+  EXPECT_THAT(refined(0, 0xFFFF, 1e-6f), IsNear(kNearby)) << "the count is signed: this is -1";
   EXPECT_THAT(refined(10, 20, 1e6f), IsNear(kPose));
   EXPECT_THAT(refined(0, 1, 0), testing::Not(IsNear(kPose)));
   EXPECT_EQ(refined(0, 20, 1e6f), refined(5, 1, 0));

@@ -31,10 +31,11 @@ void fuseBlock(const DepthFusionBlockConfig& block, int16_t* cells, Image<const 
 
 void fuse(const DepthFusionBlockConfig* configs, int16_t* volumes, uint32_t numBlocks, uint32_t volumeStride,
           const float* depthData, uint32_t width, uint32_t height, uint32_t stride, const float* calibration,
-          uint16_t maxWeight) {
+          int16_t maxWeight) {
   const Image depths(depthData, width, height, stride);
   const Camera camera(calibration, kPinholeCalibrationLength);
   const std::span blocks(configs, numBlocks);
+  require(maxWeight >= 0);
   for (const auto& block : blocks) require(block.ramp > 0);
   for (const auto& block : blocks) {
     fuseBlock(block, volumes + size_t{block.volumeIndex} * blockPitch(volumeStride), depths, camera, maxWeight);

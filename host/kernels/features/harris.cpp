@@ -164,8 +164,8 @@ void harrisScore(const uint8_t* src, uint32_t width, uint32_t height, uint32_t s
                                  : kernelSize == 5 ? responsesOf<5>(image, respond, blockSize)
                                                    : responsesOf<7>(image, respond, blockSize);
   if (normalizeResponse) divideByGreatest(responses);
-  const Corners corners = pixelsAbove(responses, threshold,
-                                      [&](int x, int y) { return !nmsEnabled || topsItsNeighbors(responses, x, y); });
+  const Corners corners =
+      pixelsAbove(responses, threshold, [&](int x, int y) { return !nmsEnabled || topsItsNeighbors(responses, x, y); });
   *numCorners = writeSpacedCorners(corners, xy, maxCorners, PickSpacing(width, height, minDistance));
   copyImage(responses, out);
 }

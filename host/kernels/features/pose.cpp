@@ -65,7 +65,7 @@ void evaluate(const Correspondences* corrs, const float* pose, float maxSqErr, u
   listInliers<Vector3>(*corrs, error, maxSqErr, inliers, nullptr, numInliers);
 }
 
-void refine(const Correspondences* corrs, uint16_t minIterations, uint16_t maxIterations, float stopCriteria,
+void refine(const Correspondences* corrs, int16_t minIterations, int16_t maxIterations, float stopCriteria,
             const float* initPose, float* refinedPose) {
   const Pairs<Vector3> pairs = pairsOf<Vector3>(*corrs);
   const Schedule schedule = {minIterations, maxIterations, stopCriteria};

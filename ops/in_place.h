@@ -1,4 +1,4 @@
-// The in-place mode of the flips and the weighted addition: the kernel works in its source, which is then copied out.
+// For the methods whose kernel works in its source, which is then copied out.
 #pragma once
 
 #include <algorithm>
@@ -13,7 +13,7 @@ inline constexpr uint8_t kInPlace = 1;
 
 // One block, so the rows arrive as they lie in `src`, whatever stride `dst` was given.
 template <class T>
-void copyOut(In<T> src, InOut<T> dst) {
+void copyOut(In<T> src, Sequence<T> dst) {
   moveBytes(dst.data, src.data, std::min(src.length, dst.length) * sizeof(T));
 }
 
