@@ -22,11 +22,20 @@ void correlateSeparable(Image<T> src, const auto& xTaps, const auto& yTaps, Bord
   ScratchImage<Sum> ring(width, ySize);  // The last rows of the first pass.
 
   // The taps come by value, so that the compiler knows that `out` does not change them.
-  const auto weigh = [width](const auto taps, const Sum* const* inputs, Sum* __restrict out) {
-    for (int x = 0; x < width; ++x) {
-      Sum sum = 0;
-      for (size_t i = 0; i < std::size(taps); ++i) sum += static_cast<Sum>(taps[i]) * inputs[i][x];
-      out[x] = sum;
+  const auto weigh = [width]<class Taps>(const Taps taps, const Sum* const* inputs, Sum* __restrict out) {
+    if constexpr (requires { std::tuple_size<Taps>::value; }) {
+      for (int x = 0; x < width; ++x) {
+        Sum sum = 0;
+        for (size_t i = 0; i < std::size(taps); ++i) sum += static_cast<Sum>(taps[i]) * inputs[i][x];
+        out[x] = sum;
+      }
+    } else {
+      // These taps cannot be unrolled, and only the innermost loop is vectorised.
+      std::fill_n(out, width, Sum{});
+      for (size_t i = 0; i < std::size(taps); ++i) {
+        const Sum tap = static_cast<Sum>(taps[i]), *input = inputs[i];
+        for (int x = 0; x < width; ++x) out[x] += tap * input[x];
+      }
     }
   };
   for (int filled = 0; filled < src.height() + ySize - 1; ++filled) {

@@ -8,10 +8,8 @@ namespace {
 template <class S, class D>
 Status transposing(const Wrapper& w, ImageKernel<S, D>* kernel, In<S> src, uint32_t srcWidth, uint32_t srcHeight,
                    uint32_t srcStride, InOut<D> dst, uint32_t dstStride) {
-  if (anyNull(src, dst)) return w.badArgument();
-  if (!holds(plane(src, srcWidth, srcHeight, srcStride))) return w.badArgument();
-  if (!holds(plane(dst, srcHeight, srcWidth, dstStride))) return w.badArgument();
-  return w.run([&] { kernel(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride); });
+  return runFilter(w, plane(src, srcWidth, srcHeight, srcStride), plane(dst, srcHeight, srcWidth, dstStride),
+                   [&] { kernel(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride); });
 }
 
 Status weighEdges(const Wrapper& w, EdgeWeightingKernel* kernel, InOut<int16_t> edgeMap, uint32_t edgeMapWidth,

@@ -71,6 +71,16 @@ TEST(Correlation, AgreesWithItsDefinitionAtAnyShift) {
   EXPECT_EQ(floats, correlated<float>(src, 7, reals, 3));
 }
 
+TEST(Correlation, SeparableSumsMayOutgrowAWord) {
+  const Bytes white(4, 255);
+  for (const auto& [side, expected] : {std::pair{22, 60}, {23, 66}}) {  // side² · 128² · 255 / 2^25
+    const std::vector<int8_t> taps(side, INT8_MIN);
+    Bytes dst(4);
+    ASSERT_TRUE(runs("orvFilterCorrSepMxNu8Z", taps, side, taps, side, 25, white, 2, 2, 0, dst, 0, nullptr));
+    EXPECT_THAT(dst, Each(expected));
+  }
+}
+
 TEST(Convolution, ImpulseResponseIsTheTaps) {
   const Bytes impulse = imageOf(5, 3, [](int x, int y) { return x == 2 && y == 1 ? 4 : 0; });
   const Shorts taps = noise<int16_t>(15, 1, 0, 255);

@@ -96,9 +96,15 @@ void convolveMxN(const int16_t* taps, uint32_t M, uint32_t N, int8_t shift, cons
 void correlateXY(const int8_t* xTaps, uint32_t xSize, const int8_t* yTaps, uint32_t ySize, int8_t shift,
                  const uint8_t* src, uint32_t width, uint32_t height, uint32_t srcStride, uint8_t* dst,
                  uint32_t dstStride) {
-  filterSeparable<int64_t>(Image(src, width, height, srcStride), allOf(tapsOf(xTaps, xSize)),
-                           allOf(tapsOf(yTaps, ySize)), {}, Image(dst, width, height, dstStride),
-                           shiftedBy<uint8_t>(shift));
+  const Image in(src, width, height, srcStride);
+  const Image out(dst, width, height, dstStride);
+  const ScratchImage across = tapsOf(xTaps, xSize), down = tapsOf(yTaps, ySize);
+  // Sums of 32 bits vectorise far better, and hold those of all but the largest windows.
+  if (xSize * ySize <= INT32_MAX / (128 * 128 * UINT8_MAX)) {
+    filterSeparable<int32_t>(in, allOf(across), allOf(down), {}, out, shiftedBy<uint8_t>(shift));
+  } else {
+    filterSeparable<int64_t>(in, allOf(across), allOf(down), {}, out, shiftedBy<uint8_t>(shift));
+  }
 }
 
 // Wider than the caller's taps, since the negative of one may not fit 16 bits.
