@@ -6,12 +6,6 @@
 
 namespace orv {
 
-// The Catmull-Rom weight of a pixel at this distance from the point sampled.
-inline double cubicWeight(double distance) {
-  const double d = std::abs(distance);
-  return d < 1 ? (1.5 * d - 2.5) * d * d + 1 : d < 2 ? ((2.5 - 0.5 * d) * d - 4) * d + 2 : 0;
-}
-
 // Any coordinates will do: those that are huge or NaN lie far outside.
 template <class T>
 class Sampler {
@@ -37,19 +31,6 @@ class Sampler {
     const auto mix = [](float a, float b, float weight) { return a + (b - a) * weight; };
     return mix(mix(pixel(left, top, channel), pixel(left + 1, top, channel), fx),
                mix(pixel(left, top + 1, channel), pixel(left + 1, top + 1, channel), fx), fy);
-  }
-
-  // From the 4×4 pixels around the point, whatever the interpolation.
-  float bicubic(double x, double y, int channel = 0) const {
-    const auto [left, fx] = split(x);
-    const auto [top, fy] = split(y);
-    double sum = 0;
-    for (int j = -1; j <= 2; ++j) {
-      double rowSum = 0;
-      for (int i = -1; i <= 2; ++i) rowSum += cubicWeight(i - fx) * pixel(left + i, top + j, channel);
-      sum += cubicWeight(j - fy) * rowSum;
-    }
-    return sum;
   }
 
  private:

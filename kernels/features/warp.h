@@ -52,7 +52,7 @@ Patch8x8Kernel orvTransformAffine8x8u8_v2;
 ClippedAffineKernel<void> orvTransformAffineClippedu8;
 ClippedAffineKernel<KernelStatus, Interpolation> orvTransformAffineClippedu8_v2;
 ClippedAffineKernel<KernelStatus, Interpolation, BorderType, uint8_t> orvTransformAffineClippedu8_v3;
-ClippedAffineKernel<void> orv3ChannelTransformAffineClippedBCu8;  // Bicubic.
+ClippedAffineKernel<void> orv3ChannelTransformAffineClippedBCu8;
 
 JacobianSE2Kernel orvJacobianSE2f32;
 

@@ -56,7 +56,7 @@ std::pair<int, int> spanInside(const ByteSampler& sampler, auto sourceOf, int y,
   return {first, end};
 }
 
-enum class Clipping { Plain, Bicubic, FillOutside };
+enum class Clipping { Plain, FillOutside };
 
 template <uint64_t kChannels, Clipping kClipping>
 void clippedAffine(const uint8_t* src, uint32_t srcWidth, uint32_t srcHeight, uint32_t srcStride, const float* matrix,
@@ -66,14 +66,11 @@ void clippedAffine(const uint8_t* src, uint32_t srcWidth, uint32_t srcHeight, ui
   const Image out(dst, kChannels * dstWidth, dstHeight, dstStride);
   const ByteSampler sampler(Image(src, kChannels * srcWidth, srcHeight, srcStride), interpolation,
                             {borderType, borderValue}, kChannels);
-  const auto sample = [sampler](double x, double y, int channel) {
-    return kClipping == Clipping::Bicubic ? sampler.bicubic(x, y, channel) : sampler(x, y, channel);
-  };
   const auto sourceOf = affineMap(matrix);
   constexpr bool kWholeRows = kClipping == Clipping::FillOutside;
   for (int y = 0; y < out.height(); ++y) {
     const auto [first, end] = spanInside(sampler, sourceOf, y, dstWidth);
-    warpSpan<kChannels>(out, y, kWholeRows ? 0 : first, kWholeRows ? dstWidth : end, sample, sourceOf);
+    warpSpan<kChannels>(out, y, kWholeRows ? 0 : first, kWholeRows ? dstWidth : end, sampler, sourceOf);
     if (!dstBorder) continue;
     dstBorder[2 * y] = first;
     dstBorder[2 * y + 1] = end;
@@ -137,7 +134,7 @@ ORV_KERNEL(orvTransformAffine8x8u8_v2, cutPatch8x8);
 ORV_KERNEL(orvTransformAffineClippedu8, clippedAffine<1, Clipping::Plain>);
 ORV_KERNEL(orvTransformAffineClippedu8_v2, clippedAffine<1, Clipping::Plain>);
 ORV_KERNEL(orvTransformAffineClippedu8_v3, clippedAffine<1, Clipping::FillOutside>);
-ORV_KERNEL(orv3ChannelTransformAffineClippedBCu8, clippedAffine<3, Clipping::Bicubic>);
+ORV_KERNEL(orv3ChannelTransformAffineClippedBCu8, clippedAffine<3, Clipping::Plain>);
 
 ORV_KERNEL(orvJacobianSE2f32, jacobianSE2);
 

@@ -7,6 +7,12 @@
 namespace orv {
 namespace {
 
+// The Catmull-Rom weight of a pixel at this distance from the point sampled.
+double cubicWeight(double distance) {
+  const double d = std::abs(distance);
+  return d < 1 ? (1.5 * d - 2.5) * d * d + 1 : d < 2 ? ((2.5 - 0.5 * d) * d - 4) * d + 2 : 0;
+}
+
 // Distances count source pixels from the point sampled; `ratio` is how many of them a destination pixel covers.
 struct Window {
   double width;
