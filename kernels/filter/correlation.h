@@ -12,7 +12,7 @@ namespace orv {
 // A side of 0 taps is refused, and so is a longer one than this, except by `orvConvValids16`.
 inline constexpr uint32_t kMaxTapsSide = 255;
 
-// With a symmetry, the taps before the centre are mirrored over those after it.
+// With a symmetry, the first half of the taps is mirrored over the second half, negated if antisymmetric.
 enum class Symmetry : uint8_t { None, Symmetric, Antisymmetric };
 
 // `Interior` leaves the pixels alone whose window leaves the image.
