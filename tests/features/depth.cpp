@@ -59,6 +59,19 @@ TEST(DepthFusion, AveragesTruncatedDistancesIntoItsOwnBlock) {
   EXPECT_EQ(volumes, expected({32767, 32767, 21845, 5461, -10923, -27306, -32767, 0}, {2, 2, 2, 2, 2, 2, 1, 0}));
 }
 
+TEST(DepthFusion, LeavesTheVolumesAloneForABadRampOrWeight) {
+  for (const auto& [ramp, maxWeight] : {std::pair(0.f, 2), {NAN, 2}, {1.f, -1}}) {
+    Blocks blocks = {kBlock};
+    blocks[0].ramp = ramp;
+    Volumes volumes(2 * 1458, 5);
+    uint32_t result = 0;
+    ASSERT_TRUE(
+        runs("orvDepthFusion8x8x8xNs16Z", blocks, volumes, 1, 0, Floats{10}, 1, 1, 0, kPinhole, maxWeight, &result));
+    EXPECT_EQ(result, 1);
+    EXPECT_THAT(volumes, Each(5));
+  }
+}
+
 TEST(DepthFusion, RefusesABlockOutsideTheVolumes) {
   const std::pair<uint32_t, uint32_t> kPlaces[] = {{2, 0}, {1, 1893}, {1 << 22, 1024}, {0, 1023}};  // Index, stride.
   for (const auto& [index, stride] : kPlaces) {
