@@ -1,7 +1,7 @@
 #include "kernels/arith/bit_depth.h"
 
-#include "frame/wrapper.h"
 #include "ops/arith/image_rules.h"
+#include "ops/two_images.h"
 
 namespace orv {
 namespace {
@@ -10,11 +10,9 @@ namespace {
 template <class S, class D>
 Status convert(const Wrapper& w, auto kernel, In<S> src, uint32_t srcWidth, uint32_t srcHeight, uint32_t srcStride,
                InOut<D> dst, uint32_t dstStride, uint32_t* funcResult, auto... settings) {
-  if (anyNull(src, dst)) return w.badArgument();
-  if (!holds(plane(src, srcWidth, srcHeight, srcStride))) return w.badArgument();
-  if (!holds(plane(dst, srcWidth, srcHeight, dstStride))) return w.badArgument();
-  return w.run(
-      [&] { *funcResult = kernel(src.data, srcWidth, srcHeight, srcStride, settings..., dst.data, dstStride); });
+  return runOnImages(w, plane(src, srcWidth, srcHeight, srcStride), plane(dst, srcWidth, srcHeight, dstStride), [&] {
+    *funcResult = kernel(src.data, srcWidth, srcHeight, srcStride, settings..., dst.data, dstStride);
+  });
 }
 
 Status widen(const Wrapper& w, WidenKernel* kernel, In<uint8_t> src, uint32_t srcWidth, uint32_t srcHeight,

@@ -1,7 +1,6 @@
 #include "kernels/arith/fourier.h"
 
-#include "frame/wrapper.h"
-#include "ops/sizes.h"
+#include "ops/two_images.h"
 
 namespace orv {
 namespace {
@@ -11,10 +10,8 @@ Status transform(const Wrapper& w, auto kernel, In<S> src, uint32_t srcWidth, ui
                  InOut<D> dst, uint32_t dstStride, uint32_t* funcResult) {
   // `srcWidth` counts the source's elements, and two floats stand for one pixel.
   const Count dstRow = std::is_same_v<D, float> ? Count(srcWidth) * 2 : Count(srcWidth) / 2;
-  if (anyNull(src, dst)) return w.badArgument();
-  if (!holds(plane(src, srcWidth, srcHeight, srcStride))) return w.badArgument();
-  if (!holds(plane(dst, dstRow, srcHeight, dstStride))) return w.badArgument();
-  return w.run([&] { *funcResult = kernel(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride); });
+  return runOnImages(w, plane(src, srcWidth, srcHeight, srcStride), plane(dst, dstRow, srcHeight, dstStride),
+                     [&] { *funcResult = kernel(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride); });
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The body for scalings whose destination's size follows from the source's.
 #pragma once
 
-#include "ops/filter/plain.h"
 #include "ops/sampling.h"
+#include "ops/two_images.h"
 
 namespace orv {
 
@@ -16,9 +16,9 @@ Status scaleByFactor(const Wrapper& w, auto kernel, uint32_t channels, Factor* a
                      uint32_t srcWidth, uint32_t srcHeight, uint32_t srcStride, InOut<uint8_t> dst, uint32_t dstStride,
                      auto... funcResult) {
   const auto scale = withSampling(kernel, funcResult...);
-  return runFilter(w, plane(src, Count(srcWidth) * channels, srcHeight, srcStride),
-                   plane(dst, across(srcWidth) * channels, down(srcHeight), dstStride),
-                   [&] { scale(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride); });
+  return runOnImages(w, plane(src, Count(srcWidth) * channels, srcHeight, srcStride),
+                     plane(dst, across(srcWidth) * channels, down(srcHeight), dstStride),
+                     [&] { scale(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride); });
 }
 
 }  // namespace orv

@@ -7,8 +7,8 @@ namespace {
 
 Status morphologyNxN(const Wrapper& w, MorphologyKernel* kernel, In<uint8_t> src, uint32_t width, uint32_t height,
                      uint32_t srcStride, uint32_t N, InOut<uint8_t> dst, uint32_t dstStride, uint32_t* funcResult) {
-  return runFilter(w, plane(src, width, height, srcStride), plane(dst, width, height, dstStride),
-                   [&] { *funcResult = kernel(src.data, width, height, srcStride, N, dst.data, dstStride); });
+  return runOnImages(w, plane(src, width, height, srcStride), plane(dst, width, height, dstStride),
+                     [&] { *funcResult = kernel(src.data, width, height, srcStride, N, dst.data, dstStride); });
 }
 
 }  // namespace

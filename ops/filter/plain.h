@@ -1,27 +1,17 @@
 // The bodies for the two recurring shapes of kernel, where the destination has the source's size.
 #pragma once
 
-#include "frame/wrapper.h"
 #include "kernels/filter/plain.h"
-#include "ops/sizes.h"
+#include "ops/two_images.h"
 
 namespace orv {
-
-// The usual checks of a source and a destination, and then the call.
-template <class S, class D>
-Status runFilter(const Wrapper& w, const Plane<S>& src, const Plane<D>& dst, auto kernelCall) {
-  if (anyNull(src.buffer, dst.buffer)) return w.badArgument();
-  if (!holds(src)) return w.badArgument();
-  if (!holds(dst)) return w.badArgument();
-  return w.run(kernelCall);
-}
 
 // Whatever parameters follow `dstStride` go to the kernel as they are.
 template <class S, class D>
 Status filterImage(const Wrapper& w, auto kernel, In<S> src, uint32_t srcWidth, uint32_t srcHeight, uint32_t srcStride,
                    InOut<D> dst, uint32_t dstStride, auto... settings) {
-  return runFilter(w, plane(src, srcWidth, srcHeight, srcStride), plane(dst, srcWidth, srcHeight, dstStride),
-                   [&] { kernel(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride, settings...); });
+  return runOnImages(w, plane(src, srcWidth, srcHeight, srcStride), plane(dst, srcWidth, srcHeight, dstStride),
+                     [&] { kernel(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride, settings...); });
 }
 
 // The same for a kernel that takes two settings and returns a status.

@@ -12,9 +12,10 @@ Status scaleToSize(const Wrapper& w, auto kernel, uint32_t channels, In<uint8_t>
                    uint32_t srcHeight, uint32_t srcStride, InOut<uint8_t> dst, uint32_t dstWidth, uint32_t dstHeight,
                    uint32_t dstStride, auto... sampling) {
   const auto scale = withSampling(kernel, sampling...);
-  return runFilter(w, plane(src, Count(srcWidth) * channels, srcHeight, srcStride),
-                   plane(dst, Count(dstWidth) * channels, dstHeight, dstStride),
-                   [&] { scale(src.data, srcWidth, srcHeight, srcStride, dst.data, dstWidth, dstHeight, dstStride); });
+  return runOnImages(w, plane(src, Count(srcWidth) * channels, srcHeight, srcStride),
+                     plane(dst, Count(dstWidth) * channels, dstHeight, dstStride), [&] {
+                       scale(src.data, srcWidth, srcHeight, srcStride, dst.data, dstWidth, dstHeight, dstStride);
+                     });
 }
 
 // The rule divides the area and not the sides, so where they leave a remainder it asks for more than is written.

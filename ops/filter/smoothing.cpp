@@ -8,7 +8,7 @@ namespace {
 Status medianMxN(const Wrapper& w, MedianMxNKernel* kernel, In<int16_t> srcImg, uint32_t srcWidth, uint32_t srcHeight,
                  uint32_t srcStride, uint32_t M, uint32_t N, InOut<int16_t> dstImg, uint32_t dstStride,
                  uint32_t* funcResult) {
-  return runFilter(
+  return runOnImages(
       w, plane(srcImg, srcWidth, srcHeight, srcStride), plane(dstImg, srcWidth, srcHeight, dstStride),
       [&] { *funcResult = kernel(srcImg.data, srcWidth, srcHeight, srcStride, M, N, dstImg.data, dstStride); });
 }

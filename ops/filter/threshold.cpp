@@ -22,7 +22,7 @@ Status rangeToValues(const Wrapper& w, RangeToValuesKernel* kernel, In<uint8_t> 
 Status adaptive(const Wrapper& w, AdaptiveThresholdKernel* kernel, In<uint8_t> src, uint32_t width, uint32_t height,
                 uint32_t srcStride, uint8_t maxValue, uint32_t thresholdType, int32_t value, InOut<uint8_t> dst,
                 uint32_t dstStride) {
-  return runFilter(w, plane(src, width, height, srcStride), plane(dst, width, height, dstStride), [&] {
+  return runOnImages(w, plane(src, width, height, srcStride), plane(dst, width, height, dstStride), [&] {
     kernel(src.data, width, height, srcStride, maxValue, ThresholdType(thresholdType), value, dst.data, dstStride);
   });
 }

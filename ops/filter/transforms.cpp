@@ -8,8 +8,8 @@ namespace {
 template <class S, class D>
 Status transposing(const Wrapper& w, ImageKernel<S, D>* kernel, In<S> src, uint32_t srcWidth, uint32_t srcHeight,
                    uint32_t srcStride, InOut<D> dst, uint32_t dstStride) {
-  return runFilter(w, plane(src, srcWidth, srcHeight, srcStride), plane(dst, srcHeight, srcWidth, dstStride),
-                   [&] { kernel(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride); });
+  return runOnImages(w, plane(src, srcWidth, srcHeight, srcStride), plane(dst, srcHeight, srcWidth, dstStride),
+                     [&] { kernel(src.data, srcWidth, srcHeight, srcStride, dst.data, dstStride); });
 }
 
 Status weighEdges(const Wrapper& w, EdgeWeightingKernel* kernel, InOut<int16_t> edgeMap, uint32_t edgeMapWidth,

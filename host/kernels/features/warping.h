@@ -10,7 +10,7 @@ using ByteSampler = Sampler<const uint8_t>;
 // Writes pixels `first` to `end` − 1 of row `y`: each channel is sample(sourceX, sourceY, channel), where the point is
 // the pair that sourceOf(x, y) gives.
 template <int kChannels>
-void warpSpan(Image<uint8_t> dst, int y, int first, int end, auto sample, auto sourceOf) {
+void warpSpan(Image<uint8_t> dst, int y, int first, int end, const ByteSampler& sample, auto sourceOf) {
   uint8_t* out = dst.row(y) + first * kChannels;
   for (int x = first; x < end; ++x) {
     const auto [sourceX, sourceY] = sourceOf(x, y);

@@ -2,7 +2,8 @@
 
 #include <span>
 
-#include "host/kernels/sampler.h"
+#include "host/kernels/border.h"
+#include "host/kernels/numeric.h"
 
 namespace orv {
 namespace {
