@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -27,6 +28,14 @@ class HeapArray {
     if (count > INT32_MAX / sizeof(T)) return false;
     data_ = static_cast<T*>(__wrap_malloc(count ? count * sizeof(T) : 1));
     return data_ != nullptr;
+  }
+
+  // Allocates a block and copies into it the `count` elements at `from`, which must hold them. A check that judges the
+  // copy stays true for as long as the copy is used: the caller can change its own buffer at any time.
+  [[nodiscard]] bool copy(const T* from, uint32_t count) {
+    if (!allocate(count)) return false;
+    if (count > 0) std::memcpy(data_, from, count * sizeof(T));
+    return true;
   }
 
   // Hands the block to a new owner, who frees it with `__wrap_free`.

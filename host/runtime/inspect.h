@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ class LogCapture {
  private:
   LogCapture* outer_;
 };
+
+// Calls `watcher` with each message of this thread as it is logged, until it is replaced. Null stops it.
+void watchMessages(std::function<void(const Message&)> watcher);
 
 // The blocks of `__wrap_malloc` that have not been freed, and all that it has been asked for.
 long liveBlocks();

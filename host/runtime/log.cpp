@@ -9,12 +9,16 @@ namespace {
 
 const bool gToStderr = std::getenv("RUVUZIDOZ_LOG") != nullptr;
 thread_local LogCapture* gCapture = nullptr;
+thread_local std::function<void(const Message&)> gWatcher;
 
-bool anyoneListens() { return gToStderr || gCapture; }
+bool anyoneListens() { return gToStderr || gCapture || gWatcher; }
 
 void log(LogEntry entry, int level, const char* file, int line, const char* text) {
   if (gToStderr) std::fprintf(stderr, "[%d] %s:%d: %s\n", level, file, line, text);
-  if (gCapture) gCapture->messages.push_back({entry, level, file, line, text});
+  if (!gCapture && !gWatcher) return;
+  const Message message{entry, level, file, line, text};
+  if (gWatcher) gWatcher(message);
+  if (gCapture) gCapture->messages.push_back(message);
 }
 
 }  // namespace
@@ -25,6 +29,8 @@ void logFormatted(LogEntry entry, int level, const char* file, int line, const c
   std::vsnprintf(text, sizeof text, format, arguments);
   log(entry, level, file, line, text);
 }
+
+void watchMessages(std::function<void(const Message&)> watcher) { gWatcher = std::move(watcher); }
 
 LogCapture::LogCapture() : outer_(std::exchange(gCapture, this)) {}
 

@@ -30,7 +30,7 @@ using DepthFusionKernel = KernelStatus(const DepthFusionBlockConfig* configs, in
 
 // Corrects each disparity d to d' = d + pixelDistortion(x, y)·exp(a0 - a1·d), where `imageDistortion` is a0 a1. Unless
 // `convertDepth` is 0 it goes on to the depth 1 / (c0 + c1·d'), where `depthParam`, which is read only then, is c0 c1.
-// The result is 0 where the mask is; the mask may be null.
+// The mask, which may be null, marks the pixels to keep: the result is 0 where it is 0.
 using DisparityKernel = KernelStatus(const float* src, uint32_t srcWidth, uint32_t srcHeight, uint32_t srcStride,
                                      const uint8_t* mask, uint32_t maskStride, const float* pixelDistortion,
                                      uint32_t pixelDistortionStride, uint32_t convertDepth,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/heap.h"
 #include "frame/wrapper.h"
 #include "ops/sizes.h"
 
@@ -41,9 +42,11 @@ Status clusterFloats(const Wrapper& w, auto kernel, In<float> points, uint32_t n
   const auto isPoint = [&](uint32_t index) { return index < numPoints; };
   if (!buffers.meetPrecondition() || anyNull(indices)) return w.badParameter();
   if (!buffers.haveRoom() || !holds(indices, numIndices)) return w.badParameter();
-  if (!std::all_of(indices.data, indices.data + numIndices, isPoint)) return w.badParameter();
+  HeapArray<uint32_t> chosen;
+  if (!chosen.copy(indices.data, numIndices)) return w.mallocFailure();
+  if (!std::all_of(chosen.data(), chosen.data() + numIndices, isPoint)) return w.badParameter();
   return w.run([&] {
-    *funcResult = kernel(points.data, numPoints, dim, pointStride, indices.data, numIndices, numClusters, centers.data,
+    *funcResult = kernel(points.data, numPoints, dim, pointStride, chosen.data(), numIndices, numClusters, centers.data,
                          centerStride, newCenters.data, counts.data, bindings.data, sums.data);
   });
 }

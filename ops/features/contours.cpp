@@ -1,5 +1,6 @@
 #include "kernels/features/contours.h"
 
+#include "frame/heap.h"
 #include "frame/wrapper.h"
 #include "ops/sizes.h"
 
@@ -89,19 +90,19 @@ Status draw(const Wrapper& w, auto kernel, CanvasLayout layout, InOut<uint8_t> s
   if (!holdsExactly(starts, nContours)) return w.badArgument();
   if (!holdsExactly(pointBuffer, pointBufferSize / 4)) return w.badArgument();
   if (!holdsExactly(hierarchy, Count(nContours) * 4)) return w.badArgument();
-  for (uint32_t i = 0; i < nContours; ++i) {
-    if (!holds(pointBuffer, Count(numContourPoints.data[i]) * 2 + starts.data[i])) return w.badArgument();
-  }
 
-  // For the length of the kernel call, the caller's indexes are addresses.
-  uint32_t* const start = starts.writable();
-  for (uint32_t i = 0; i < nContours; ++i) start[i] = addressWord(pointBuffer.data) + 4 * start[i];
-  const Status status = w.run([&] {
-    kernel(src.data, srcWidth, srcHeight, srcStride, nContours, holeFlag.data, numContourPoints.data, start,
+  // The kernel gets the counts and the starts that were checked, in the module's heap, where the caller cannot change
+  // them. It knows a start by its address.
+  HeapArray<uint32_t> points, start;
+  if (!points.copy(numContourPoints.data, nContours) || !start.copy(starts.data, nContours)) return w.mallocFailure();
+  for (uint32_t i = 0; i < nContours; ++i) {
+    if (!holds(pointBuffer, Count(points[i]) * 2 + start[i])) return w.badArgument();
+    start[i] = addressWord(pointBuffer.data) + 4 * start[i];
+  }
+  return w.run([&] {
+    kernel(src.data, srcWidth, srcHeight, srcStride, nContours, holeFlag.data, points.data(), start.data(),
            pointBufferSize, pointBuffer.data, hierarchy.data, max_level, thickness, colors...);
   });
-  for (uint32_t i = 0; i < nContours; ++i) start[i] = wordIndexOf(start[i], pointBuffer.data);
-  return status;
 }
 
 }  // namespace

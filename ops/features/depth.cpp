@@ -1,6 +1,5 @@
 #include "kernels/features/depth.h"
 
-#include "frame/buffers.h"
 #include "frame/heap.h"
 #include "frame/wrapper.h"
 #include "generated/methods.h"
@@ -24,9 +23,8 @@ Status fuse(const Wrapper& w, DepthFusionKernel* kernel, In<DepthFusionBlockConf
 
   // The kernel gets a copy, or the caller could move a block after its place has been checked.
   HeapArray<DepthFusionBlockConfig> blocks;
-  if (!blocks.allocate(numBlocks)) return w.reject(StatusFailed);
+  if (!blocks.copy(configs.data, numBlocks)) return w.reject(StatusFailed);
   for (uint32_t i = 0; i < numBlocks; ++i) {
-    blocks[i] = fetch<DepthFusionBlockConfig>(configs.data + i, 0);
     const Count start = Count(blocks[i].volumeIndex) * blockPitch(volumeStride);
     if (!holds(volumes, start + kBlockLength)) return w.badParameter();
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "frame/buffers.h"
 #include "frame/heap.h"
 #include "frame/wrapper.h"
 #include "ops/sizes.h"
@@ -37,8 +36,7 @@ Status sampledMeanAndVar(const Wrapper& w, SampledMeanAndVarKernel* kernel, In<f
 
   // The kernel is not told how long `src` is, so it gets indexes that the client cannot change after the check.
   HeapArray<int32_t> indexes;
-  if (!indexes.allocate(vind.length)) return w.mallocFailure();
-  moveBytes(indexes.data(), vind.data, vind.length * sizeof(int32_t));
+  if (!indexes.copy(vind.data, vind.length)) return w.mallocFailure();
   // The indexes after `last` count too: callers size `src` by them.
   const int32_t greatest = std::max(0, *std::max_element(indexes.data() + first, indexes.data() + vind.length));
   if (!holdsExactly(src, (Count(greatest) + 1) * kDescriptorLength)) return w.badArgument();

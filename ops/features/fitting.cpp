@@ -12,9 +12,8 @@ Status fit(const Wrapper& w, auto kernel, NoMemory noMemory, In<CorrespondenceRe
   if (anyNull(corrs, transform)) return w.badArgument();
   if (corrs.length != 1) return w.badArgument();
   if (transform.length != kTransformLength) return w.badArgument();
-  if (!coversPairs(corrs.data[0], kFromDimensions)) return w.badArgument();
   const auto call = [&](const Correspondences* pairs) { kernel(pairs, transform.data, options...); };
-  return runOnPairs(w, corrs.data[0], call, noMemory);
+  return runOnPairs(w, corrs.data[0], kFromDimensions, call, noMemory);
 }
 
 Status fitWithResult(const Wrapper& w, auto kernel, NoMemory noMemory, In<CorrespondenceRecord> corrs,
@@ -36,8 +35,8 @@ Status evaluateAffine(const Wrapper& w, InlierKernel* kernel, In<CorrespondenceR
   if (set.numCorrespondences == 0) return w.badArgument();
   if (!holds(affine, kTransformLength)) return w.badArgument();
   if (!holds(inliers, set.numCorrespondences)) return w.badArgument();
-  if (!coversInliers(set, kFromDimensions, inliers)) return w.badArgument();
-  return runOnPairs(w, set, [&](const Correspondences* pairs) {
+  if (!holdsInliers(set, inliers)) return w.badArgument();
+  return runOnPairs(w, set, kFromDimensions, [&](const Correspondences* pairs) {
     *funcResult = kernel(pairs, affine.data, maxsqerr, inliers.data, numinliers);
   });
 }
@@ -51,8 +50,8 @@ Status listInliers(const Wrapper& w, auto kernel, In<CorrespondenceRecord> corrs
   if (homography.length != kTransformLength) return w.badArgument();
   if (inliers.length != set.numCorrespondences) return w.badArgument();
   if (((errinliers.length != inliers.length) || ...)) return w.badArgument();
-  if (!coversInliers(set, kFromDimensions, inliers)) return w.badArgument();
-  return runOnPairs(w, set, [&](const Correspondences* pairs) {
+  if (!holdsInliers(set, inliers)) return w.badArgument();
+  return runOnPairs(w, set, kFromDimensions, [&](const Correspondences* pairs) {
     kernel(pairs, homography.data, maxsqerr, inliers.data, errinliers.data..., numinliers);
   });
 }

@@ -14,8 +14,8 @@ Status evaluate(const Wrapper& w, InlierKernel* kernel, In<CorrespondenceRecord>
   if (corrs.length != 1) return w.badArgument();
   const CorrespondenceRecord& set = corrs.data[0];
   if (!holds(inliers, set.numCorrespondences)) return w.badArgument();
-  if (!coversInliers(set, kFromDimensions, inliers)) return w.badArgument();
-  return runOnPairs(w, set, [&](const Correspondences* pairs) {
+  if (!holdsInliers(set, inliers)) return w.badArgument();
+  return runOnPairs(w, set, kFromDimensions, [&](const Correspondences* pairs) {
     *funcResult = kernel(pairs, pose.data, maxSquErr, inliers.data, numInliers);
   });
 }
@@ -27,8 +27,7 @@ Status refine(const Wrapper& w, PoseRefineKernel* kernel, In<CorrespondenceRecor
   if (!holds(initpose, kPoseLength)) return w.badArgument();
   if (!holds(refinedpose, kPoseLength)) return w.badArgument();
   if (corrs.length != 1) return w.badArgument();
-  if (!coversPairs(corrs.data[0], kFromDimensions)) return w.badArgument();
-  return runOnPairs(w, corrs.data[0], [&](const Correspondences* pairs) {
+  return runOnPairs(w, corrs.data[0], kFromDimensions, [&](const Correspondences* pairs) {
     *funcResult = kernel(pairs, minIterations, maxIterations, stopCriteria, initpose.data, refinedpose.data);
   });
 }
@@ -55,8 +54,7 @@ Status evaluateError(const Wrapper& w, PoseErrorKernel* kernel, In<Correspondenc
   if (!holds(reprojErr, Count(set.numIndices) * 2)) return w.badArgument();
   if (!holds(invz, set.numIndices)) return w.badArgument();
   if (!holds(reprojVariance, set.numIndices)) return w.badArgument();
-  if (!coversPairs(set, kFromDimensions)) return w.badArgument();
-  return runOnPairs(w, set, [&](const Correspondences* pairs) {
+  return runOnPairs(w, set, kFromDimensions, [&](const Correspondences* pairs) {
     *funcResult = kernel(pairs, pose.data, projected.data, reprojErr.data, invz.data, reprojVariance.data);
   });
 }
@@ -66,8 +64,8 @@ Status threePoint(const Wrapper& w, ThreePointKernel* kernel, In<CorrespondenceR
   if (anyNull(corrs, pose)) return w.badArgument();
   if (pose.length != kMaxThreePointPoses * kPoseLength) return w.badArgument();
   if (corrs.length != 1) return w.badArgument();
-  if (!coversPairs(corrs.data[0], kFromDimensions)) return w.badArgument();
-  return runOnPairs(w, corrs.data[0], [&](const Correspondences* pairs) { kernel(pairs, pose.data, numPoses); });
+  return runOnPairs(w, corrs.data[0], kFromDimensions,
+                    [&](const Correspondences* pairs) { kernel(pairs, pose.data, numPoses); });
 }
 
 Status icp(const Wrapper& w, IcpKernel* kernel, In<uint16_t> depthData, uint32_t depthWidth, uint32_t depthHeight,

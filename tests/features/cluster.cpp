@@ -55,6 +55,18 @@ TEST(Cluster, MovesEachCentreToTheMeanOfItsMembers) {
   }
 }
 
+// A client that names points far beyond the buffer once the wrapper has checked its choice cannot move the kernel.
+TEST(Cluster, TheKernelChoosesThePointsThatWereChecked) {
+  const Floats points = {0, 0, 10, 12, 2, 4, 13, 10, 200, 200};
+  Words indices = {3, 1, 0, 2};
+  const BeforeKernel change([&] { indices.assign(4, 1u << 30); });
+  Clusters c;
+  ASSERT_EQ(c.step("orvClusterEuclideanf32Z", {1, 1, 50, 50, 10, 10}, points, 5, 2, 8, indices, 4), StatusOk);
+  EXPECT_EQ(c.result, 0);
+  EXPECT_THAT(c.bindings, ElementsAre(2, 2, 0, 0));
+  EXPECT_THAT(c.counts, ElementsAre(2, 0, 2));
+}
+
 TEST(Cluster, NormedCentresHaveLengthOne) {
   // Pairs as the first and last of 36 elements.
   const auto spread = [](Floats pairs) {

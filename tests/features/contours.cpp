@@ -160,6 +160,20 @@ TEST(Contours, LinesJoinPointsWhereverTheyLie) {
   EXPECT_THAT(line.drawn("orvDrawContouru8Z", 7, 6, 1, 0, INT32_MAX, 1, 0), Each(1));
 }
 
+// A client that changes its lists once they are checked cannot move the painter, and never sees them rewritten.
+TEST(Contours, APainterDrawsTheContoursThatWereChecked) {
+  Contours line{{0}, {2}, {0}, {6, 0, 0, 2}, Integers(4)};
+  Words seen;
+  const BeforeKernel change([&] {
+    seen = line.starts;
+    line.sizes[0] = 1u << 30;
+    line.starts[0] = 1u << 29;
+  });
+  EXPECT_EQ(line.drawn("orvDrawContouru8Z", 7, 3, 1, 0, 1, 1, 0),
+            imageOf(7, 3, [](int x, int y) { return y == (7 - x) / 3; }));
+  EXPECT_THAT(seen, ElementsAre(0));
+}
+
 TEST(Contours, ACycleInTheHierarchyIsLeftOut) {
   const Contours dots{{0, 0, 0, 0},
                       {1, 1, 1, 1},

@@ -40,6 +40,15 @@ TEST(Fitting, RecoversAPlantedTransformFromTheIndexedPairs) {
   }
 }
 
+// A client that points its indices past the pairs once they are checked cannot move the kernel.
+TEST(Fitting, TheKernelUsesTheIndicesThatWereChecked) {
+  std::vector<PairSet> sets = planted(kAffine, 6, {4, 1, 2}).alone();
+  const BeforeKernel change([&] { sets[0].indices.assign(3, 0xffff); });
+  Floats fitted(9);
+  ASSERT_TRUE(runs("orvGeomAffineFitf32Z", sets, fitted));
+  EXPECT_THAT(fitted, IsNear(kAffine));
+}
+
 TEST(Fitting, AffineIsLeastSquares) {
   const PairSet twisted = {{0, 0, 1, 0, 0, 1, 1, 1}, {0, 0, 0, 0, 0, 1, 4, 1}};
   Floats fitted(9);
