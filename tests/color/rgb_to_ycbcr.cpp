@@ -19,6 +19,18 @@ TEST(RgbToYCbCr, ConvertsKnownColours) {
                     [](auto method, auto& from, auto& to) { expectPictureConverted(method, from, to, 0); });
 }
 
+// Red, green, blue; (66, 130, 206), white, black; red, green, white: the swatches, whose chroma means end in halves.
+TEST(RgbToYCbCr, AveragesChromaIntoPairs) {
+  const Bytes rgb = {255, 0, 0, 0, 255, 0, 0, 0, 255, 66, 130, 206, 255, 255,
+                     255, 0, 0, 0, 255, 0, 0, 0, 255, 0,  255, 255, 255};
+  Bytes y(9), pairs(9, 1);
+  ASSERT_TRUE(runs("orvColorRGB888ToYCbCr420PseudoPlanaru8Z", rgb, 3, 3, 0, y, pairs, 0, 0));
+  EXPECT_THAT(y, ElementsAre(76, 150, 29, 120, 255, 0, 76, 150, 255));
+  EXPECT_THAT(pairs, ElementsAre(109, 124, 1, 65, 138, 1, 1, 1, 1));
+  ASSERT_TRUE(runs("orvColorRGB888ToYCbCr422PseudoPlanaru8Z", rgb, 3, 3, 0, y, pairs, 0, 0));
+  EXPECT_THAT(pairs, ElementsAre(65, 138, 1, 153, 109, 1, 65, 138, 1));
+}
+
 TEST(RgbToYCbCr, ComesBackWithinRounding) {
   const Bytes rgb = noise(3 * 33 * 7);
   Bytes y(33 * 7), pairs(2 * y.size()), back(rgb.size());

@@ -98,6 +98,11 @@ class ChromaPlane {
     if (columns > 0 && rows > 0) bytes_.emplace(data + offset, (columns - uint64_t{1}) * kStep + 1, rows, stride);
   }
 
+  bool empty() const { return !bytes_; }
+  int columns() const { return columns_; }
+  // The samples of image row `y`.
+  Byte* row(int y) const { return bytes_->row(y / Chroma::kDown); }
+
   void read(int y, uint8_t* __restrict out, int width) const {
     if (!bytes_) return std::fill(out, out + width, 128);
     const uint8_t* in = bytes_->row(std::min(y / Chroma::kDown, bytes_->height() - 1));
@@ -108,22 +113,41 @@ class ChromaPlane {
     if (covered < width) out[covered] = out[covered - 1];
   }
 
-  // `upper` and `lower` are the same row unless there are two to average.
-  void write(int y, uint8_t* upper, uint8_t* lower, int width) const {
-    if (!bytes_) return;
-    upper[width] = upper[width - 1];
-    lower[width] = lower[width - 1];
-    uint8_t* __restrict out = bytes_->row(y / Chroma::kDown);
-    for (int x = 0, end = columns_; x < end; ++x) {
-      const int left = x * Chroma::kAcross, right = left + Chroma::kAcross - 1;
-      out[x * kStep] = uint16_t(upper[left] + upper[right] + lower[left] + lower[right] + 2) >> 2;
-    }
-  }
-
  private:
   std::optional<Image<Byte>> bytes_;
   int columns_;
 };
+
+// Chroma sample `x`: the mean of the samples that it stands for, halves rounded up. `lower` is `upper` unless there are
+// two rows, and the rows have a spare sample for a last pixel that has no partner.
+template <class Chroma>
+uint8_t meanAt(const uint8_t* upper, const uint8_t* lower, int x) {
+  const int left = x * Chroma::kAcross, right = left + Chroma::kAcross - 1;
+  if constexpr (Chroma::kAcross == 1 && Chroma::kDown == 1) {
+    return upper[x];
+  } else if constexpr (Chroma::kDown == 1) {
+    return uint16_t(upper[left] + upper[right] + 1) >> 1;
+  } else {
+    return uint16_t(upper[left] + upper[right] + lower[left] + lower[right] + 2) >> 2;
+  }
+}
+
+// Writes the chroma samples of the given channels, side by side, as `kChannels` interleaved rows.
+template <class Chroma, int kChannels>
+void writeMeans(uint8_t* __restrict out, int columns, const ChannelRows& upper, const ChannelRows& lower,
+                const int (&channels)[kChannels]) {
+  const uint8_t *above[kChannels], *below[kChannels];
+  for (int i = 0; i < kChannels; ++i) {
+    const int width = upper.width(), channel = channels[i];
+    above[i] = upper[channel];
+    below[i] = lower[channel];
+    upper[channel][width] = upper[channel][width - 1];
+    lower[channel][width] = lower[channel][width - 1];
+  }
+  for (int x = 0; x < columns; ++x) {
+    for (int i = 0; i < kChannels; ++i) out[x * kChannels + i] = meanAt<Chroma>(above[i], below[i], x);
+  }
+}
 
 template <class Chroma, int kStep, class Byte>
 struct YCbCrImage {
@@ -140,11 +164,20 @@ struct YCbCrImage {
     cr.read(y, row[2], width());
   }
 
+  // A plane of pairs holds Cb and Cr side by side, in either order. It is written in one pass, which vectorises where
+  // a pass for every second byte would not.
   void write(int y, const ChannelRows& upper, const ChannelRows& lower) const {
     std::memcpy(luma.row(y), upper[0], width());
     if (&lower != &upper) std::memcpy(luma.row(y + 1), lower[0], width());
-    cb.write(y, upper[1], lower[1], width());
-    cr.write(y, upper[2], lower[2], width());
+    if (cb.empty()) return;
+    if constexpr (kStep == 2) {
+      const bool cbFirst = cb.row(y) < cr.row(y);
+      writeMeans<Chroma>(cbFirst ? cb.row(y) : cr.row(y), cb.columns(), upper, lower,
+                         {cbFirst ? 1 : 2, cbFirst ? 2 : 1});
+    } else {
+      writeMeans<Chroma>(cb.row(y), cb.columns(), upper, lower, {1});
+      writeMeans<Chroma>(cr.row(y), cr.columns(), upper, lower, {2});
+    }
   }
 };
 
