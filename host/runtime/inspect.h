@@ -37,8 +37,19 @@ class LogCapture {
   LogCapture* outer_;
 };
 
-// Calls `watcher` with each message of this thread as it is logged, until it is replaced. Null stops it.
-void watchMessages(std::function<void(const Message&)> watcher);
+// Calls `watcher` with each message of its own thread as it is logged, for as long as it lives.
+class MessageWatch {
+ public:
+  explicit MessageWatch(std::function<void(const Message&)> watcher);
+  MessageWatch(const MessageWatch&) = delete;
+  MessageWatch& operator=(const MessageWatch&) = delete;
+  ~MessageWatch();
+
+  const std::function<void(const Message&)> watcher;
+
+ private:
+  MessageWatch* outer_;
+};
 
 // The blocks of `__wrap_malloc` that have not been freed, and all that it has been asked for.
 long liveBlocks();

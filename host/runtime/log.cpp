@@ -9,15 +9,15 @@ namespace {
 
 const bool gToStderr = std::getenv("RUVUZIDOZ_LOG") != nullptr;
 thread_local LogCapture* gCapture = nullptr;
-thread_local std::function<void(const Message&)> gWatcher;
+thread_local MessageWatch* gWatch = nullptr;
 
-bool anyoneListens() { return gToStderr || gCapture || gWatcher; }
+bool anyoneListens() { return gToStderr || gCapture || gWatch; }
 
 void log(LogEntry entry, int level, const char* file, int line, const char* text) {
   if (gToStderr) std::fprintf(stderr, "[%d] %s:%d: %s\n", level, file, line, text);
-  if (!gCapture && !gWatcher) return;
+  if (!gCapture && !gWatch) return;
   const Message message{entry, level, file, line, text};
-  if (gWatcher) gWatcher(message);
+  if (gWatch) gWatch->watcher(message);
   if (gCapture) gCapture->messages.push_back(message);
 }
 
@@ -30,7 +30,10 @@ void logFormatted(LogEntry entry, int level, const char* file, int line, const c
   log(entry, level, file, line, text);
 }
 
-void watchMessages(std::function<void(const Message&)> watcher) { gWatcher = std::move(watcher); }
+MessageWatch::MessageWatch(std::function<void(const Message&)> watcher)
+    : watcher(std::move(watcher)), outer_(std::exchange(gWatch, this)) {}
+
+MessageWatch::~MessageWatch() { gWatch = outer_; }
 
 LogCapture::LogCapture() : outer_(std::exchange(gCapture, this)) {}
 

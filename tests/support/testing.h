@@ -35,16 +35,12 @@ testing::AssertionResult refuses(Status status, std::string_view method, Argumen
 
 // While it lives, runs `change` at the entry message of each call: after the wrapper's checks, just before its kernel.
 // So a test plays a client that changes its buffers while the call runs.
-class BeforeKernel {
+class BeforeKernel : host::MessageWatch {
  public:
-  explicit BeforeKernel(std::function<void()> change) {
-    host::watchMessages([change](const host::Message& message) {
-      if (message.text.starts_with("Entering ")) change();
-    });
-  }
-  BeforeKernel(const BeforeKernel&) = delete;
-  BeforeKernel& operator=(const BeforeKernel&) = delete;
-  ~BeforeKernel() { host::watchMessages(nullptr); }
+  explicit BeforeKernel(std::function<void()> change)
+      : MessageWatch([change](const host::Message& message) {
+          if (message.text.starts_with("Entering ")) change();
+        }) {}
 };
 
 }  // namespace orv::test
