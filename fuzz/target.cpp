@@ -1,5 +1,7 @@
 // The one fuzz target, for all methods. An input is a `Script`; mutator.cpp varies it. A crash, a leak or a hang is a
-// finding. With FUZZ_TRACE set, every call is printed before it is made.
+// finding. With FUZZ_TRACE set, every call is printed before it is made, and its status and time after.
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -28,6 +30,80 @@ void capIterationCounts(Call& call) {
   });
 }
 
+// A call's work may be the product of counts that its buffers each allow but not together: a search over the image
+// for each of many patches, a window at each of many features, or an image whose rows overlap. Such a call is the
+// client's own time to spend, but here it would hide a hang behind a timeout, so the product of the counts that
+// multiply, times the rough cost of a step, stays within some milliseconds under the sanitizers: the largest count is
+// halved until it does. A count may still exceed what its buffer holds, and be refused.
+void capProduct(Call& call, double stepCost, const std::vector<std::string_view>& names) {
+  constexpr double kBudget = 1 << 20;
+  // Each count, and the exact lists whose lengths are a multiple of it, by the first that they are.
+  std::vector<std::pair<Value*, std::vector<Value*>>> counts;
+  for (std::string_view count : names) {
+    forEachValue(call, [&](Value& value, const TypeDescriptor& type, std::string_view name) {
+      if (name == count && type.code == TypeCode::Primitive) counts.push_back({&value, {}});
+    });
+  }
+  forEachValue(call, [&](Value& list, const TypeDescriptor& type, std::string_view) {
+    if (type.code != TypeCode::Sequence || list.fit != Fit::Exact) return;
+    for (auto& [count, lists] : counts) {
+      if (count->number > 1 && list.number % count->number == 0) return lists.push_back(&list);
+    }
+  });
+  const auto work = [&] {
+    double steps = stepCost;
+    for (const auto& [count, lists] : counts) steps *= count->number;
+    return steps;
+  };
+  const auto smaller = [](const auto& a, const auto& b) { return a.first->number < b.first->number; };
+  while (work() > kBudget) {
+    auto& [count, lists] = *std::max_element(counts.begin(), counts.end(), smaller);
+    const uint32_t old = count->number;
+    count->number /= 2;
+    for (Value* list : lists) list->number = list->number / old * count->number;
+  }
+}
+
+// What multiplies, beyond an image's width and height, and the cost of a step against one of method 169.
+struct Product {
+  std::vector<uint32_t> methods;
+  double stepCost;
+  std::vector<std::string_view> counts;
+};
+
+const Product kProducts[] = {
+    {{169}, 1, {"numSearches", "patchWidth", "patchHeight", "srcWidth", "srcHeight"}},
+    {{231}, 256, {"srcWidth", "srcHeight", "searchWidth", "searchHeight"}},
+    {{308, 309, 313, 317}, 32, {"featureLen", "windowWidth", "windowHeight", "maxIterations", "nPyramidLevels"}},
+    {{331}, 1, {"srcWidth", "srcHeight", "knlSizeX", "knlSizeY"}},
+    {{341, 342, 428}, 1, {"numIndices", "numPixels", "numClusters", "dim"}},
+    {{343}, 36, {"numIndices", "numClusters"}},
+    {{380}, 16384, {"numpts"}},
+    {{381}, 1024, {"numpts"}},
+    {{495}, 1, {"svLen_in", "svNum", "vecNum"}},
+    {{502}, 32, {"nCorners", "blockWidth", "blockHeight", "maxIterations"}},
+};
+
+// The names of an image's sides.
+constexpr std::pair<std::string_view, std::string_view> kSides[] = {
+    {"Width", "Height"}, {"width", "height"}, {"Wd", "Ht"}, {"xsize", "ysize"}, {"_w", "_h"}};
+
+void capWork(Call& call) {
+  for (const Product& product : kProducts) {
+    const auto& methods = product.methods;
+    if (std::find(methods.begin(), methods.end(), call.method->number) != methods.end()) {
+      capProduct(call, product.stepCost, product.counts);
+    }
+  }
+  for (const auto& [name, type] : call.method->parameters) {
+    for (const auto& [across, down] : kSides) {
+      if (!name.ends_with(across)) continue;
+      const std::string height = std::string(name.substr(0, name.size() - across.size())) + std::string(down);
+      capProduct(call, 8, {name, height});
+    }
+  }
+}
+
 void trace(const Call& call) {
   std::fprintf(stderr, "%s\n", std::string(call.method->name).c_str());
   forEachValue(call, [](const Value& value, const TypeDescriptor& type, std::string_view name) {
@@ -48,8 +124,13 @@ void trace(const Call& call) {
 bool accepted(Player& player, const Call& call, Fault fault = {}) {
   if (gTrace) trace(call);
   if (gTrace && fault.kind) std::fprintf(stderr, "  fault %d at %d, %d\n", fault.kind, fault.first, fault.second);
+  const auto start = std::chrono::steady_clock::now();
   const Status status = player.play(call, [&](client::Request& r) { inflict(fault, *call.method, r); }).status;
   host::failAllocationAfter(-1);
+  if (gTrace) {
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    std::fprintf(stderr, "  status %d in %.3f ms\n", int(status), took.count());
+  }
   gCalled.insert(call.method->number);
   if (status == StatusOk) gServed.insert(call.method->number);
   return status == StatusOk;
@@ -85,6 +166,7 @@ void play(Script script) {
   Player player;
   for (Call& call : script.calls) {
     capIterationCounts(call);
+    capWork(call);
     accepted(player, call, &call == &script.calls.back() ? script.fault : Fault{});
   }
   if (script.tightened) tighten(player, script.calls.back());
