@@ -95,11 +95,19 @@ void capWork(Call& call) {
       capProduct(call, product.stepCost, product.counts);
     }
   }
-  for (const auto& [name, type] : call.method->parameters) {
+  // No buffer holds more pixels than this, even with rows that overlap as far as a kernel lets them. Larger sides stay,
+  // so that the checks that refuse them, and the size arithmetic that must not wrap, are fuzzed too.
+  constexpr double kBeyondAnyBuffer = double(Script::kMaxLength) * sizeof(uint64_t) * 16 * 2;
+  for (const client::Parameter& parameter : call.method->parameters) {
+    const std::string_view width = parameter.name;
     for (const auto& [across, down] : kSides) {
-      if (!name.ends_with(across)) continue;
-      const std::string height = std::string(name.substr(0, name.size() - across.size())) + std::string(down);
-      capProduct(call, 8, {name, height});
+      if (!width.ends_with(across)) continue;
+      const std::string height = std::string(width.substr(0, width.size() - across.size())) + std::string(down);
+      double pixels = 1;
+      forEachValue(call, [&](const Value& value, const TypeDescriptor&, std::string_view side) {
+        if (side == width || side == height) pixels *= value.number;
+      });
+      if (pixels <= kBeyondAnyBuffer) capProduct(call, 8, {width, height});
     }
   }
 }
