@@ -69,6 +69,7 @@ struct Product {
   std::vector<uint32_t> methods;
   double stepCost;
   std::vector<std::string_view> counts;
+  std::string_view fixed = {};  // A count that multiplies too but stays, as a list follows it by other than a multiple.
 };
 
 const Product kProducts[] = {
@@ -82,6 +83,8 @@ const Product kProducts[] = {
     {{381}, 1024, {"numpts"}},
     {{495}, 1, {"svLen_in", "svNum", "vecNum"}},
     {{502}, 32, {"nCorners", "blockWidth", "blockHeight", "maxIterations"}},
+    // Each edge of each contour may paint the whole image. A point takes 8 bytes of the point buffer.
+    {{142, 143, 144}, 1.0 / 64, {"nContours", "srcWidth", "srcHeight"}, "pointBufferSize"},
 };
 
 // The names of an image's sides.
@@ -91,9 +94,12 @@ constexpr std::pair<std::string_view, std::string_view> kSides[] = {
 void capWork(Call& call) {
   for (const Product& product : kProducts) {
     const auto& methods = product.methods;
-    if (std::find(methods.begin(), methods.end(), call.method->number) != methods.end()) {
-      capProduct(call, product.stepCost, product.counts);
-    }
+    if (std::find(methods.begin(), methods.end(), call.method->number) == methods.end()) continue;
+    double stepCost = product.stepCost;
+    forEachValue(call, [&](const Value& value, const TypeDescriptor&, std::string_view name) {
+      if (name == product.fixed) stepCost *= value.number;
+    });
+    capProduct(call, stepCost, product.counts);
   }
   // No buffer holds more pixels than this, even with rows that overlap as far as a kernel lets them. Larger sides stay,
   // so that the checks that refuse them, and the size arithmetic that must not wrap, are fuzzed too.
