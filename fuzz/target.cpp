@@ -91,7 +91,21 @@ const Product kProducts[] = {
 constexpr std::pair<std::string_view, std::string_view> kSides[] = {
     {"Width", "Height"}, {"width", "height"}, {"Wd", "Ht"}, {"xsize", "ysize"}, {"_w", "_h"}};
 
+// A fit may go over the pairs in use many times: a robust one for each of its samples, a geometric one or a refinement
+// at each of its steps. So these methods keep to a few pairs. A correspondence set counts them in its members after the
+// strides and after the indices.
+void capPairsInUse(Call& call) {
+  constexpr uint32_t kMethods[] = {370, 373, 374, 375, 376, 379}, kMostPairs = 64;
+  const bool repeats = std::find(std::begin(kMethods), std::end(kMethods), call.method->number) != std::end(kMethods);
+  if (!repeats || call.values.empty()) return;
+  for (std::vector<Value>& set : call.values[0].records) {
+    if (set.size() != 7) continue;
+    for (const size_t count : {4, 6}) set[count].number = std::min(set[count].number, kMostPairs);
+  }
+}
+
 void capWork(Call& call) {
+  capPairsInUse(call);
   for (const Product& product : kProducts) {
     const auto& methods = product.methods;
     if (std::find(methods.begin(), methods.end(), call.method->number) == methods.end()) continue;
@@ -154,6 +168,8 @@ bool accepted(Player& player, const Call& call, Fault fault = {}) {
 // buffers that the wrapper lets through, where a rule that asks for one element too few shows.
 void tighten(Player& player, Call call) {
   constexpr uint32_t kAmple = 4096;
+  // Every call keeps within its budget, but a few hundred of them need not: the search stops in time.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   std::vector<uint32_t*> lengths;
   forEachValue(call, [&](Value& value, const TypeDescriptor& type, std::string_view) {
     if (type.code != TypeCode::Sequence || value.fit == Fit::Exact || value.null) return;
@@ -163,7 +179,7 @@ void tighten(Player& player, Call call) {
   if (!accepted(player, call)) return;
   for (uint32_t* length : lengths) {
     uint32_t low = 0, high = *length;
-    while (low < high) {
+    while (low < high && std::chrono::steady_clock::now() < deadline) {
       *length = low + (high - low) / 4;  // A refusal is cheap, so lean towards one.
       if (accepted(player, call)) {
         high = *length;
