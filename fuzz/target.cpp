@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <span>
 
 #include "fuzz/faults.h"
 #include "host/runtime/inspect.h"
@@ -28,6 +29,19 @@ void capIterationCounts(Call& call) {
       value.bytes[1] = value.bytes[2] = value.bytes[3] = 0;
     }
   });
+}
+
+// The product of the call's values of these names.
+double productOf(const Call& call, const std::vector<std::string_view>& names) {
+  double product = 1;
+  forEachValue(call, [&](const Value& value, const TypeDescriptor&, std::string_view name) {
+    if (std::find(names.begin(), names.end(), name) != names.end()) product *= value.number;
+  });
+  return product;
+}
+
+bool among(std::span<const uint32_t> methods, const Call& call) {
+  return std::find(methods.begin(), methods.end(), call.method->number) != methods.end();
 }
 
 // A call's work may be the product of counts that its buffers each allow but not together: a search over the image
@@ -96,8 +110,7 @@ constexpr std::pair<std::string_view, std::string_view> kSides[] = {
 // strides and after the indices.
 void capPairsInUse(Call& call) {
   constexpr uint32_t kMethods[] = {370, 373, 374, 375, 376, 379}, kMostPairs = 64;
-  const bool repeats = std::find(std::begin(kMethods), std::end(kMethods), call.method->number) != std::end(kMethods);
-  if (!repeats || call.values.empty()) return;
+  if (!among(kMethods, call) || call.values.empty()) return;
   for (std::vector<Value>& set : call.values[0].records) {
     if (set.size() != 7) continue;
     for (const size_t count : {4, 6}) set[count].number = std::min(set[count].number, kMostPairs);
@@ -107,13 +120,8 @@ void capPairsInUse(Call& call) {
 void capWork(Call& call) {
   capPairsInUse(call);
   for (const Product& product : kProducts) {
-    const auto& methods = product.methods;
-    if (std::find(methods.begin(), methods.end(), call.method->number) == methods.end()) continue;
-    double stepCost = product.stepCost;
-    forEachValue(call, [&](const Value& value, const TypeDescriptor&, std::string_view name) {
-      if (name == product.fixed) stepCost *= value.number;
-    });
-    capProduct(call, stepCost, product.counts);
+    if (!among(product.methods, call)) continue;
+    capProduct(call, product.stepCost * productOf(call, {product.fixed}), product.counts);
   }
   // No buffer holds more pixels than this, even with rows that overlap as far as a kernel lets them. Larger sides stay,
   // so that the checks that refuse them, and the size arithmetic that must not wrap, are fuzzed too.
@@ -123,11 +131,7 @@ void capWork(Call& call) {
     for (const auto& [across, down] : kSides) {
       if (!width.ends_with(across)) continue;
       const std::string height = std::string(width.substr(0, width.size() - across.size())) + std::string(down);
-      double pixels = 1;
-      forEachValue(call, [&](const Value& value, const TypeDescriptor&, std::string_view side) {
-        if (side == width || side == height) pixels *= value.number;
-      });
-      if (pixels <= kBeyondAnyBuffer) capProduct(call, 8, {width, height});
+      if (productOf(call, {width, height}) <= kBeyondAnyBuffer) capProduct(call, 8, {width, height});
     }
   }
 }
